@@ -1,0 +1,45 @@
+// Fuentes de lineas: de donde leen los pasos, sea un archivo o la memoria.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace hc12 {
+
+// Una fuente de lineas de texto DOS, leida de principio a fin.
+struct lector_lineas {
+    virtual ~lector_lineas() = default;
+    // siguiente: deja en linea la siguiente linea sin su LF; false si no queda.
+    virtual bool siguiente(std::string& linea) = 0;
+    // rebobina: vuelve a la primera linea; false si la fuente no lo permite.
+    virtual bool rebobina() = 0;
+    // fallo: si una lectura fallo (la fuente no se pudo leer entera).
+    virtual bool fallo() const { return false; }
+};
+
+// Decodificador de texto DOS por trozos: descarta todo CR y termina el texto
+// en el primer byte 26 (Ctrl-Z). Lo comparten el lector de archivo y el de
+// memoria, asi que ambos dan exactamente las mismas lineas.
+struct decodificador_dos {
+    bool terminado = false;  // se encontro un Ctrl-Z
+};
+
+// decodifica: anade a linea los bytes de trozo hasta el primer LF (excluido)
+// o Ctrl-Z, sin los CR. Devuelve cuantos bytes de trozo consumio (el LF
+// incluido); completa dice si la linea termino en un LF.
+std::size_t decodifica(decodificador_dos& d, std::string_view trozo, std::string& linea,
+                       bool& completa);
+
+// Fuente en memoria: el texto entero de un archivo DOS.
+struct lector_memoria final : lector_lineas {
+    explicit lector_memoria(std::string_view t) : texto(t) {}
+    bool siguiente(std::string& linea) override;
+    bool rebobina() override;
+
+    std::string_view texto;
+    std::size_t pos = 0;
+    decodificador_dos dos;
+};
+
+}  // namespace hc12

@@ -1,0 +1,72 @@
+#include "operandos/clasificador.h"
+
+#include <string>
+
+#include "operandos/literales.h"
+
+namespace hc12 {
+namespace {
+
+// a_mayusculas: copia del texto con a-z pasadas a A-Z (nada mas cambia).
+void a_mayusculas(std::string_view texto, std::string& buffer) {
+    buffer.assign(texto);
+    for (char& c : buffer)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+// registro_indice: 0, 1 (X) o 2 (Y) segun las comas del texto; decide la
+// ultima coma que coincide, y en cada coma X se prueba antes que Y.
+int registro_indice(std::string_view t) {
+    int idx = 0;
+    for (std::size_t i = t.find(','); i != std::string_view::npos; i = t.find(',', i + 1)) {
+        const char sig = i + 1 < t.size() ? t[i + 1] : '\0';
+        const char sig2 = i + 2 < t.size() ? t[i + 2] : '\0';
+        if (sig == 'X' || sig2 == 'X') idx = 1;
+        else if (sig == 'Y') idx = 2;
+    }
+    return idx;
+}
+
+// modo_literal: modo de un literal segun su valor, "#" y el registro indice.
+int modo_literal(std::int32_t v, bool inm, int idx) {
+    if (v >= 0 && v <= 255) {
+        if (inm) return INMEDIATO_8;
+        if (idx == 1) return INDEXADO_X;
+        if (idx == 2) return INDEXADO_Y;
+        return DIRECTO;
+    }
+    if (v >= 256 && v <= 65535) return inm ? INMEDIATO_16 : EXTENDIDO;
+    return OPERANDO_INVALIDO;
+}
+
+// modo_nombre: modo de una referencia a etiqueta.
+int modo_nombre(bool inm, int idx) {
+    if (idx == 1) return REF_ETIQUETA_X;
+    if (idx == 2) return REF_ETIQUETA_Y;
+    return inm ? REF_ETIQUETA_INM : REF_ETIQUETA;
+}
+
+}  // namespace
+
+int es_operando(std::optional<std::string_view> texto) {
+    if (!texto) return SIN_OPERANDO;
+    std::string buffer;
+    a_mayusculas(*texto, buffer);
+    const std::string_view t = buffer;
+    const bool inm = !t.empty() && t[0] == '#';
+    int idx = 0;
+    std::string_view valor;
+    if (inm) {
+        valor = t.substr(1);
+    } else {
+        valor = t.substr(0, t.find(','));
+        idx = registro_indice(t);
+    }
+    switch (valida_operando(valor)) {
+        case TEXTO_LITERAL: return modo_literal(valor_operando, inm, idx);
+        case TEXTO_NOMBRE: return modo_nombre(inm, idx);
+        default: return OPERANDO_INVALIDO;
+    }
+}
+
+}  // namespace hc12

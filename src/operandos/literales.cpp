@@ -1,0 +1,129 @@
+#include "operandos/literales.h"
+
+#include <string>
+
+#include "instrucciones/tablas.h"
+
+namespace hc12 {
+namespace {
+
+// Clases de caracteres en ASCII puro: los bytes 0x80..0xFF no son de ninguna.
+bool es_letra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool es_digito(unsigned char c) { return c >= '0' && c <= '9'; }
+bool es_hex(unsigned char c) {
+    return es_digito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Valor de un digito hexadecimal (las minusculas valen como las mayusculas).
+unsigned valor_digito(unsigned char c) {
+    if (es_digito(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return c - 'A' + 10;
+}
+
+// posicional: suma de digito por base^posicion de derecha a izquierda, cada
+// producto y cada suma en aritmetica sin signo de 32 bits (modular, definida).
+std::int32_t posicional(std::string_view digitos, int base) {
+    std::uint32_t total = 0;
+    int exponente = 0;
+    for (auto it = digitos.rbegin(); it != digitos.rend(); ++it, ++exponente) {
+        const std::uint32_t p = static_cast<std::uint32_t>(potencia(base, exponente));
+        total += valor_digito(static_cast<unsigned char>(*it)) * p;
+        if (p == 0) break;  // las potencias siguientes tambien son 0 modulo 2^32
+    }
+    return static_cast<std::int32_t>(total);
+}
+
+enum estado_texto {
+    INICIO = 0, DECIMAL = 1, HEXA = 2, OCTAL = 3, BINARIO = 4,
+    EN_CONSTANTE = 5, NOMBRE = 6, TRAS_CONSTANTE = 7, INVALIDO = 10,
+};
+
+// siguiente_estado: una transicion de la maquina de estados de valida_operando.
+int siguiente_estado(int estado, unsigned char c) {
+    switch (estado) {
+        case INICIO:
+            if (es_digito(c)) return DECIMAL;
+            if (c == '$') return HEXA;
+            if (c == '@') return OCTAL;
+            if (c == '%') return BINARIO;
+            if (c == '"') return EN_CONSTANTE;
+            if (es_letra(c)) return NOMBRE;
+            return INVALIDO;
+        case DECIMAL: return es_digito(c) ? DECIMAL : INVALIDO;
+        case HEXA: return es_hex(c) ? HEXA : INVALIDO;
+        case OCTAL: return isodigit(c) ? OCTAL : INVALIDO;
+        case BINARIO: return isbdigit(c) ? BINARIO : INVALIDO;
+        case EN_CONSTANTE:
+            if (c == '"') return TRAS_CONSTANTE;
+            return c < 0x80 ? EN_CONSTANTE : INVALIDO;
+        case NOMBRE: return (es_letra(c) || es_digito(c) || c == '_') ? NOMBRE : INVALIDO;
+        default: return INVALIDO;
+    }
+}
+
+// acepta: guarda el valor de un literal y da 1, o da 0 si no es representable.
+std::int32_t acepta(std::int32_t valor) {
+    if (valor < 0) return TEXTO_INVALIDO;
+    valor_operando = valor;
+    return TEXTO_LITERAL;
+}
+
+}  // namespace
+
+std::int32_t valida_operando(std::string_view texto) {
+    int estado = INICIO;
+    for (char c : texto) {
+        estado = siguiente_estado(estado, static_cast<unsigned char>(c));
+        if (estado == INVALIDO) return TEXTO_INVALIDO;
+    }
+    switch (estado) {
+        case DECIMAL: return acepta(dectoint(texto));
+        case HEXA: valor_operando = hextoint(texto.substr(1)); return TEXTO_LITERAL;
+        case OCTAL: valor_operando = octtoint(texto.substr(1)); return TEXTO_LITERAL;
+        case BINARIO: valor_operando = bintoint(texto.substr(1)); return TEXTO_LITERAL;
+        case TRAS_CONSTANTE: return acepta(asctoint(texto));
+        case NOMBRE: return es_token(texto) == -1 ? TEXTO_NOMBRE : TEXTO_INVALIDO;
+        default: return TEXTO_INVALIDO;  // vacio, o constante sin cerrar
+    }
+}
+
+std::int32_t potencia(int base, int exponente) {
+    std::uint32_t r = 1;
+    const std::uint32_t b = static_cast<std::uint32_t>(static_cast<std::int32_t>(base));
+    for (int i = 0; i < exponente; ++i) r *= b;
+    return static_cast<std::int32_t>(r);
+}
+
+std::int32_t hextoint(std::string_view digitos) { return posicional(digitos, 16); }
+std::int32_t octtoint(std::string_view digitos) { return posicional(digitos, 8); }
+std::int32_t bintoint(std::string_view digitos) { return posicional(digitos, 2); }
+
+std::int32_t dectoint(std::string_view digitos) {
+    std::int64_t v = 0;
+    for (char c : digitos) {
+        v = v * 10 + (c - '0');
+        if (v > INT32_MAX) return -1;
+    }
+    return static_cast<std::int32_t>(v);
+}
+
+std::int32_t asctoint(std::string_view constante) {
+    std::string numdeci;
+    for (char c : constante) {
+        if (c == '"') continue;
+        numdeci += std::to_string(static_cast<unsigned char>(c));
+        if (numdeci.size() > 14) return -1;
+    }
+    return dectoint(numdeci);
+}
+
+int isodigit(int c) {
+    for (char d : std::string_view("01234567"))
+        if (c == d) return 1;
+    return 0;
+}
+
+int isbdigit(int c) { return (c == '0' || c == '1') ? 1 : 0; }
+
+}  // namespace hc12

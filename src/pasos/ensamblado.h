@@ -1,0 +1,30 @@
+// Estado de una ensambladura que viven los dos pasos: la tabla de simbolos,
+// el contador de posiciones, la cuenta de errores y el numero de linea.
+#pragma once
+
+#include <cstdint>
+
+#include "operandos/etiquetas.h"
+
+namespace hc12 {
+
+struct ensamblado {
+    tabla_etiquetas a_etiquetas{};
+    int num_etiquetas = 0;
+    std::int32_t con_loc = 0;       // contador de posiciones (aritmetica de 32 bits modular)
+    std::int64_t con_errores = 0;   // lineas erroneas del paso 2; nunca da la vuelta
+    std::int64_t linea = 0;         // numero de la linea en curso dentro del paso, desde 1
+};
+
+// avanza: suma n al contador de posiciones con la vuelta de 32 bits definida.
+inline void avanza(std::int32_t& con_loc, std::int64_t n) {
+    con_loc = static_cast<std::int32_t>(static_cast<std::uint32_t>(con_loc) +
+                                        static_cast<std::uint32_t>(n));
+}
+
+// tamano_dc: bytes de la constante de un DC.B o DC.W de valor 0..65535,
+// contados por las cifras hexadecimales del valor (DC.W ocupa siempre una
+// palabra entera).
+int tamano_dc(int directiva, std::int32_t valor);
+
+}  // namespace hc12

@@ -1,0 +1,101 @@
+#include "pasos/tamanos.h"
+
+#include <array>
+
+#include "instrucciones/tablas.h"
+#include "operandos/clasificador.h"
+
+namespace hc12 {
+namespace {
+
+enum class regla {
+    acepta,        // acepta en los dos pasos
+    acepta_paso1,  // acepta solo en el paso 1 (referencias sin resolver)
+    supone_paso1,  // no acepta: el paso 1 supone su tamano y sigue buscando
+};
+
+inline constexpr int POR_DESPLAZAMIENTO = -1;  // bytes de operando segun el desplazamiento
+
+struct fila_tamano {
+    int columna;
+    unsigned requiere;  // grupos de los que debe ser la mnemonica (0: ninguno)
+    unsigned excluye;   // grupos de los que no debe ser
+    int modo1;
+    int modo2;          // segundo modo aceptado, o el mismo
+    int bytes_operando;
+    regla tipo;
+    int estado;         // estado de la linea codificada (0: el del modo)
+};
+
+constexpr unsigned INM_GRUPOS = GRUPO_INM_IMPLICITO | GRUPO_INM16;
+
+// Tabla de tamanos, fila a fila y en orden de columnas. Dentro de una columna
+// decide la primera fila que encaja con el grupo y el modo.
+constexpr std::array<fila_tamano, 19> filas = {{
+    {COL_INM, GRUPO_INM_IMPLICITO, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
+    {COL_INM, GRUPO_INM16, 0, INMEDIATO_8, INMEDIATO_16, 2, regla::acepta, INMEDIATO_16},
+    {COL_INM, GRUPO_INM16, 0, REF_ETIQUETA_INM, REF_ETIQUETA_INM, 2, regla::acepta_paso1, 0},
+    {COL_INM, 0, INM_GRUPOS, INMEDIATO_8, INMEDIATO_8, 1, regla::acepta, INMEDIATO_8},
+    {COL_INM, 0, INM_GRUPOS, REF_ETIQUETA_INM, REF_ETIQUETA_INM, 1, regla::supone_paso1, 0},
+    {COL_DIR, 0, 0, DIRECTO, DIRECTO, 1, regla::acepta, DIRECTO},
+    {COL_DIR, 0, 0, REF_ETIQUETA, REF_ETIQUETA, 1, regla::supone_paso1, 0},
+    {COL_EXT, GRUPO_SOLO_EXTENDIDO, 0, DIRECTO, EXTENDIDO, 2, regla::acepta, EXTENDIDO},
+    {COL_EXT, GRUPO_SOLO_EXTENDIDO, 0, REF_ETIQUETA, REF_ETIQUETA, 2, regla::acepta_paso1, 0},
+    {COL_EXT, 0, GRUPO_SOLO_EXTENDIDO, EXTENDIDO, EXTENDIDO, 2, regla::acepta, EXTENDIDO},
+    {COL_EXT, 0, GRUPO_SOLO_EXTENDIDO, REF_ETIQUETA, REF_ETIQUETA, 2, regla::supone_paso1, 0},
+    {COL_IDX, GRUPO_IDX_IMPLICITO, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
+    {COL_IDX, 0, 0, INDEXADO_X, INDEXADO_Y, POR_DESPLAZAMIENTO, regla::acepta, 0},
+    {COL_IDX, 0, 0, REF_ETIQUETA_X, REF_ETIQUETA_Y, 2, regla::acepta_paso1, 0},
+    // Inherentes: el codigo de uno o de dos bytes (GRUPO_INH2) da el tamano.
+    {COL_INH, 0, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
+    // Ramas: un byte de desplazamiento; las largas, dos (forma del CPU12).
+    {COL_REL, GRUPO_RAMA_LARGA, 0, DIRECTO, EXTENDIDO, 2, regla::acepta, RELATIVO},
+    {COL_REL, GRUPO_RAMA_LARGA, 0, REF_ETIQUETA, REF_ETIQUETA, 2, regla::acepta_paso1, 0},
+    {COL_REL, 0, GRUPO_RAMA_LARGA, DIRECTO, EXTENDIDO, 1, regla::acepta, RELATIVO},
+    {COL_REL, 0, GRUPO_RAMA_LARGA, REF_ETIQUETA, REF_ETIQUETA, 1, regla::acepta_paso1, 0},
+}};
+
+constexpr bool filas_en_orden_de_columnas() {
+    for (std::size_t i = 1; i < filas.size(); ++i)
+        if (filas[i].columna < filas[i - 1].columna) return false;
+    return true;
+}
+static_assert(filas_en_orden_de_columnas());
+
+// encaja: si la fila vale para la mnemonica y el modo.
+bool encaja(const fila_tamano& f, int indice, int modo) {
+    if (f.requiere != 0 && !es_del_grupo(indice, static_cast<grupo>(f.requiere))) return false;
+    if (f.excluye != 0 && es_del_grupo(indice, static_cast<grupo>(f.excluye))) return false;
+    return modo == f.modo1 || modo == f.modo2;
+}
+
+// tamano: bytes del codigo de operacion mas los del operando de la fila.
+int tamano(const fila_tamano& f, std::uint16_t celda, std::int32_t valor) {
+    const int op = f.bytes_operando == POR_DESPLAZAMIENTO ? bytes_indexado(valor) : f.bytes_operando;
+    return bytes_codigo(celda) + op;
+}
+
+}  // namespace
+
+eleccion busca_columna(int indice, int modo, std::int32_t valor, paso p) {
+    eleccion e;
+    for (int col = COL_INM; col <= COL_REL; ++col) {
+        if (!celda_usable(indice, col)) continue;
+        const std::uint16_t celda = cod_maq[indice][col];
+        for (const fila_tamano& f : filas) {
+            if (f.columna != col || !encaja(f, indice, modo)) continue;
+            if (f.tipo != regla::acepta && p == paso::segundo) break;
+            if (f.tipo == regla::supone_paso1) {
+                e.byt = tamano(f, celda, valor);
+                break;
+            }
+            e.columna = col;
+            e.estado = f.estado != 0 ? f.estado : modo;
+            e.bytes = tamano(f, celda, valor);
+            return e;
+        }
+    }
+    return e;
+}
+
+}  // namespace hc12

@@ -1,0 +1,164 @@
+#include "plataforma/archivo_dos.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "plataforma/senales.h"
+
+namespace hc12 {
+namespace {
+
+constexpr std::size_t TAMANO_BUFER = 1 << 16;
+
+// escribe_todo: escribe n bytes en fd aunque write los tome por partes.
+bool escribe_todo(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t r = write(fd, p, n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+// rellena: lee el siguiente bloque del archivo; false al final o con error.
+bool rellena(lector_archivo& f) {
+    for (;;) {
+        const ssize_t r = read(f.fd, f.bloque.data(), f.bloque.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) f.error = true;
+        if (r <= 0) {
+            f.agotado = true;
+            return false;
+        }
+        f.ini = 0;
+        f.fin = static_cast<std::size_t>(r);
+        return true;
+    }
+}
+
+// carpeta: la parte de la ruta hasta su ultima "/" incluida, o "" si no hay.
+std::string carpeta(const std::string& ruta) {
+    const std::size_t b = ruta.rfind('/');
+    return b == std::string::npos ? std::string() : ruta.substr(0, b + 1);
+}
+
+// permisos_nuevos: los de un archivo creado ahora (0666 menos la umask).
+mode_t permisos_nuevos() {
+    const mode_t m = umask(0);
+    umask(m);
+    return 0666 & ~m;
+}
+
+}  // namespace
+
+lector_archivo::~lector_archivo() {
+    if (fd >= 0) close(fd);
+}
+
+bool lector_archivo::siguiente(std::string& linea) {
+    linea.clear();
+    bool completa = false;
+    while (!completa && !dos.terminado) {
+        if (ini == fin && (agotado || !rellena(*this))) break;
+        ini += decodifica(dos, std::string_view(bloque.data() + ini, fin - ini), linea, completa);
+    }
+    if (error) return false;
+    return completa || !linea.empty();
+}
+
+bool lector_archivo::rebobina() {
+    if (error || lseek(fd, 0, SEEK_SET) != 0) return false;
+    ini = fin = 0;
+    agotado = false;
+    dos = {};
+    return true;
+}
+
+bool abre_fuente(const std::string& nombre, lector_archivo& f) {
+    if (nombre.empty() || nombre.find('\0') != std::string::npos) return false;
+    f.fd = open(nombre.c_str(), O_RDONLY | O_CLOEXEC);
+    return f.fd >= 0;
+}
+
+escritor_dos::~escritor_dos() {
+    if (fd >= 0) close(fd);
+}
+
+void escritor_dos::escribe(std::string_view texto) {
+    if (error) return;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t lf = texto.find('\n', i);
+        const std::size_t hasta = lf == std::string_view::npos ? texto.size() : lf;
+        bufer.append(texto.data() + i, hasta - i);
+        if (lf == std::string_view::npos) break;
+        bufer.append("\r\n");
+        i = lf + 1;
+    }
+    if (bufer.size() >= TAMANO_BUFER) vacia();
+}
+
+bool escritor_dos::vacia() {
+    if (!error && !bufer.empty()) error = !escribe_todo(fd, bufer.data(), bufer.size());
+    bufer.clear();
+    return !error;
+}
+
+bool escritor_dos::cierra() {
+    vacia();
+    if (fd >= 0 && close(fd) != 0) error = true;
+    fd = -1;
+    return !error;
+}
+
+bool mismo_archivo(int fd, const std::string& nombre) {
+    struct stat a {}, b {};
+    if (fstat(fd, &a) != 0 || stat(nombre.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool crea_archivo(const std::string& nombre, int fd_fuente, escritor_dos& w) {
+    if (nombre.find('\0') != std::string::npos || mismo_archivo(fd_fuente, nombre)) return false;
+    w.fd = open(nombre.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return w.fd >= 0;
+}
+
+bool crea_temporal(const std::string& destino, int fd_fuente, objeto_temporal& o) {
+    o.destino = destino;
+    if (destino.find('\0') != std::string::npos || mismo_archivo(fd_fuente, destino)) return false;
+    std::string plantilla = carpeta(destino) + ".ensamblador-XXXXXX";
+    const int fd = mkstemp(plantilla.data());
+    if (fd < 0) return false;
+    o.temporal = std::move(plantilla);
+    registra_temporal(o.temporal.c_str());
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    fchmod(fd, permisos_nuevos());
+    o.w.fd = fd;
+    return true;
+}
+
+bool confirma(objeto_temporal& o, int fd_fuente) {
+    if (o.w.fd < 0) return false;
+    bool ok = o.w.vacia() && fsync(o.w.fd) == 0;
+    ok = o.w.cierra() && ok;
+    // El nombre pudo pasar a designar la fuente mientras se ensamblaba.
+    ok = ok && !mismo_archivo(fd_fuente, o.destino) &&
+         std::rename(o.temporal.c_str(), o.destino.c_str()) == 0;
+    if (!ok) unlink(o.temporal.c_str());
+    registra_temporal(nullptr);
+    return ok;
+}
+
+void descarta(objeto_temporal& o) {
+    if (o.temporal.empty()) return;
+    o.w.cierra();
+    unlink(o.temporal.c_str());
+    registra_temporal(nullptr);
+}
+
+}  // namespace hc12

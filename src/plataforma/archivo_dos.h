@@ -1,0 +1,81 @@
+// Archivos de texto al modo DOS: al leer se descarta todo CR y el texto acaba
+// en el primer Ctrl-Z; al escribir cada LF sale como CR LF. Los archivos que
+// escribe el programa son asi iguales byte a byte en cualquier plataforma.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuente/lector.h"
+#include "salida/sumidero.h"
+
+namespace hc12 {
+
+// Fuente leida de un archivo por bloques.
+struct lector_archivo final : lector_lineas {
+    lector_archivo() = default;
+    lector_archivo(const lector_archivo&) = delete;
+    lector_archivo& operator=(const lector_archivo&) = delete;
+    ~lector_archivo() override;
+
+    bool siguiente(std::string& linea) override;
+    bool rebobina() override;
+    bool fallo() const override { return error; }
+
+    int fd = -1;
+    std::vector<char> bloque = std::vector<char>(1 << 16);
+    std::size_t ini = 0, fin = 0;  // bytes de bloque aun sin leer
+    bool agotado = false;          // se llego al final del archivo
+    bool error = false;
+    decodificador_dos dos;
+};
+
+// abre_fuente: abre para leer el archivo de ese nombre. Un nombre con un byte
+// 0 no designa ningun archivo.
+bool abre_fuente(const std::string& nombre, lector_archivo& f);
+
+// Escritor DOS sobre un descriptor, con su propio bufer.
+struct escritor_dos final : sumidero {
+    escritor_dos() = default;
+    escritor_dos(const escritor_dos&) = delete;
+    escritor_dos& operator=(const escritor_dos&) = delete;
+    ~escritor_dos() override;
+
+    void escribe(std::string_view texto) override;
+    bool bien() const override { return !error; }
+    // vacia: escribe lo que guarda el bufer; false si algo se perdio.
+    bool vacia();
+    // cierra: vacia el bufer y cierra; false si algo de lo escrito se perdio.
+    bool cierra();
+
+    int fd = -1;
+    std::string bufer;
+    bool error = false;
+};
+
+// mismo_archivo: si nombre designa en disco el mismo archivo que el descriptor.
+bool mismo_archivo(int fd, const std::string& nombre);
+
+// crea_archivo: crea o vacia el archivo para escribir, salvo si es la fuente.
+bool crea_archivo(const std::string& nombre, int fd_fuente, escritor_dos& w);
+
+// Archivo objeto escrito en un temporal de su misma carpeta, que solo
+// sustituye al de su nombre cuando esta completo y cerrado.
+struct objeto_temporal {
+    std::string destino;
+    std::string temporal;
+    escritor_dos w;
+};
+
+// crea_temporal: crea el temporal junto a destino; falla si destino es la fuente.
+bool crea_temporal(const std::string& destino, int fd_fuente, objeto_temporal& o);
+
+// confirma: cierra el temporal y lo renombra como destino; si algo falla lo
+// borra y el destino queda como estaba.
+bool confirma(objeto_temporal& o, int fd_fuente);
+
+// descarta: cierra y borra el temporal.
+void descarta(objeto_temporal& o);
+
+}  // namespace hc12

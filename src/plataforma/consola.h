@@ -1,0 +1,22 @@
+// Consola de texto en color. En una terminal usa secuencias ANSI/VT y lee una
+// tecla en modo crudo; si la salida estandar no es una terminal no escribe
+// ninguna secuencia: las operaciones de pantalla no escriben nada y el texto
+// de consola va a la salida estandar en el orden del programa.
+#pragma once
+
+namespace hc12 {
+
+// inicia_consola: averigua si hay terminal y prepara la restauracion.
+void inicia_consola();
+
+void clrscr();
+void gotoxy(int columna, int fila);     // contadas desde 1 arriba a la izquierda
+void textcolor(int color);              // 0..15, mas 128 para parpadeo
+void textbackground(int color);         // 0..15
+// cprintf: salida con formato en el cursor; un salto de linea baja una fila
+// sin volver a la columna 1.
+void cprintf(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+int getch();                            // una tecla sin eco; -1 al final de la entrada
+void normvideo();                       // atributo que la consola tenia al empezar
+
+}  // namespace hc12

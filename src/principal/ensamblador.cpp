@@ -1,0 +1,72 @@
+#include "principal/ensamblador.h"
+
+#include "fuente/linea.h"
+#include "pasos/paso1.h"
+#include "pasos/paso2.h"
+#include "salida/listado.h"
+#include "salida/objeto.h"
+#include "salida/srec.h"
+
+namespace hc12 {
+
+void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
+    e.con_loc = 0;
+    e.linea = 0;
+    std::string linea, limpia;
+    while (fuente.siguiente(linea)) {
+        ++e.linea;
+        limpia_linea(linea, limpia);
+        const campos c = divide_linea(limpia);
+        paso1_linea(e, c);
+        if (es_fin_de_paso(c)) break;
+    }
+}
+
+bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
+    e.con_loc = 0;
+    e.con_errores = 0;
+    e.linea = 0;
+    recoleccion r;
+    r.destino = [&s](const reg& registro) { s.objeto.escribe(registro_s1(registro)); };
+    s.objeto.escribe(registro_s0(s.modulo));
+    std::string linea, limpia, codigo, salida;
+    cod linea_lst;
+    while (fuente.siguiente(linea)) {
+        ++e.linea;
+        limpia_linea(linea, limpia);
+        const campos c = divide_linea(limpia);
+        paso2_linea(e, c, linea_lst);
+        texto_codigo(linea_lst, codigo);
+        linea_listado(linea_lst, codigo, salida);
+        s.listado.escribe(salida);
+        if (!s.listado.bien()) return false;
+        s.mensajes.escribe(mensaje_error(linea_lst.error));
+        recolecta_linea(r, linea_lst, codigo, e.con_errores);
+        if (es_fin_de_paso(c)) break;
+    }
+    escribe_pie(e.con_errores, s.listado);
+    if (e.con_errores == 0) {
+        termina_recoleccion(r);
+        s.objeto.escribe(registro_s9(r.inicio));
+    }
+    return s.listado.bien();
+}
+
+resultado_memoria ensambla_en_memoria(std::string_view texto, std::string_view nombre_objeto) {
+    lector_memoria fuente(texto);
+    ensamblado e;
+    ejecuta_paso1(fuente, e);
+    fuente.rebobina();
+    sumidero_cadena listado, mensajes, objeto;
+    const std::string modulo = nombre_modulo(nombre_objeto);
+    salidas_paso2 s{listado, mensajes, objeto, modulo};
+    ejecuta_paso2(fuente, e, s);
+    resultado_memoria r;
+    r.listado = std::move(listado.texto);
+    r.mensajes = std::move(mensajes.texto);
+    if (e.con_errores == 0) r.objeto = std::move(objeto.texto);
+    r.errores = e.con_errores;
+    return r;
+}
+
+}  // namespace hc12

@@ -1,0 +1,24 @@
+// Destinos de texto: el listado, los mensajes y el archivo objeto escriben en
+// uno de estos, sea un archivo, la consola o una cadena en memoria.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hc12 {
+
+struct sumidero {
+    virtual ~sumidero() = default;
+    // escribe: anade el texto; el fin de linea es "\n".
+    virtual void escribe(std::string_view texto) = 0;
+    // bien: false desde que una escritura fallo.
+    virtual bool bien() const { return true; }
+};
+
+// Destino en memoria.
+struct sumidero_cadena final : sumidero {
+    void escribe(std::string_view t) override { texto.append(t); }
+    std::string texto;
+};
+
+}  // namespace hc12

@@ -1,0 +1,44 @@
+// Ayudas de las pruebas de extremo a extremo: el programa se ejecuta como lo
+// ejecuta un usuario, con el nombre tecleado en la entrada estandar.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace prueba {
+
+struct opciones {
+    std::filesystem::path carpeta;  // carpeta de trabajo del programa
+    std::string entrada;            // lo que se teclea
+    long limite_archivo = -1;       // RLIMIT_FSIZE en bytes, o -1
+    bool sin_privilegios = false;   // si se corre como root, bajar a nobody
+};
+
+struct ejecucion {
+    std::string salida;  // salida estandar entera
+    int estado = -1;     // estado de salida, o 128 + senal
+};
+
+// ejecuta_programa: corre el ensamblador y espera a que termine.
+ejecucion ejecuta_programa(const opciones& o);
+
+// Carpeta temporal que se borra al destruirse.
+struct carpeta_temporal {
+    carpeta_temporal();
+    ~carpeta_temporal();
+    carpeta_temporal(const carpeta_temporal&) = delete;
+    carpeta_temporal& operator=(const carpeta_temporal&) = delete;
+    std::filesystem::path ruta;
+};
+
+std::string lee_archivo(const std::filesystem::path& p);
+void escribe_archivo(const std::filesystem::path& p, const std::string& contenido);
+
+// archivos_de: nombre -> contenido de los archivos normales de la carpeta.
+std::map<std::string, std::string> archivos_de(const std::filesystem::path& carpeta);
+
+// dos: el texto con cada LF como CR LF.
+std::string dos(const std::string& texto);
+
+}  // namespace prueba
