@@ -1,0 +1,125 @@
+// Lectura de la fuente en texto DOS y division de cada linea en campos.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fuente/lector.h"
+#include "fuente/linea.h"
+
+namespace hc12 {
+namespace {
+
+const char* const AUSENTE = nullptr;
+
+struct caso_division {
+    const char* linea;
+    const char* etiqueta;
+    const char* token;
+    const char* operando;
+};
+
+std::string texto(const std::optional<std::string_view>& c) {
+    return c ? "[" + std::string(*c) + "]" : "(ausente)";
+}
+std::string texto(const char* c) { return c ? "[" + std::string(c) + "]" : "(ausente)"; }
+
+TEST(DivisionDeLinea, CamposSegunLasPalabras) {
+    const caso_division casos[] = {
+        {"", AUSENTE, AUSENTE, AUSENTE},
+        {"   \t  \t ", AUSENTE, AUSENTE, AUSENTE},
+        {"; solo un comentario", AUSENTE, AUSENTE, AUSENTE},
+        {"\t;comentario tras un TAB", AUSENTE, AUSENTE, AUSENTE},
+        {"  LDAA  #$10   ; carga", AUSENTE, "LDAA", "#$10"},
+        {"INICIO\tLDAA\t#$10", "INICIO", "LDAA", "#$10"},
+        {"BUCLE", AUSENTE, "BUCLE", AUSENTE},            // una palabra es la mnemonica
+        {"   NOP", AUSENTE, "NOP", AUSENTE},
+        {"FIN NOP", "FIN", "NOP", AUSENTE},               // etiqueta y mnemonica
+        {"LDAA #5", AUSENTE, "LDAA", "#5"},               // la segunda no es mnemonica
+        {"        LDAA #5", AUSENTE, "LDAA", "#5"},       // la columna no cuenta
+        {"FIN END", AUSENTE, "FIN", "END"},               // una directiva no es mnemonica
+        {"FIN END $4000", "FIN", "END", "$4000"},
+        {"A B C D E", "A", "B", "C"},                     // de la cuarta en adelante se ignoran
+        {"X LDAA #\"A;B\"", "X", "LDAA", "#\"A"},        // ";" corta tambien entre comillas
+        {"ldaa #5", AUSENTE, "ldaa", "#5"},               // minusculas: no es mnemonica
+        {"ETIQ ldaa", AUSENTE, "ETIQ", "ldaa"},
+        {"A\x0b" "B C", AUSENTE, "A\x0b" "B", "C"},       // solo el blanco separa
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        std::string limpia;
+        limpia_linea(c.linea, limpia);
+        const campos r = divide_linea(limpia);
+        EXPECT_EQ(texto(r.etiqueta), texto(c.etiqueta));
+        EXPECT_EQ(texto(r.token), texto(c.token));
+        EXPECT_EQ(texto(r.operando), texto(c.operando));
+    }
+}
+
+TEST(DivisionDeLinea, FinDePaso) {
+    const struct {
+        const char* linea;
+        bool fin;
+    } casos[] = {
+        {"END", true},        {"  END $4000", true}, {"ETQ END $4000", true},
+        {"ETQ END", false},   {"end", false},        {"", false},
+        {"; END", false},     {"ENDS", false},
+    };
+    for (const auto& c : casos) {
+        std::string limpia;
+        limpia_linea(c.linea, limpia);
+        EXPECT_EQ(es_fin_de_paso(divide_linea(limpia)), c.fin) << c.linea;
+    }
+}
+
+// Una linea larga es una sola linea: un comentario largo no se convierte en
+// codigo por mucho que ocupe.
+TEST(DivisionDeLinea, LineaLargaEsUnaSola) {
+    const std::string linea = "  NOP ; " + std::string(200, 'x') + " LDAA #1";
+    std::string limpia;
+    limpia_linea(linea, limpia);
+    const campos r = divide_linea(limpia);
+    EXPECT_EQ(texto(r.token), "[NOP]");
+    EXPECT_FALSE(r.operando);
+    const std::string fuente = linea + "\n";
+    lector_memoria f(fuente);
+    std::string l;
+    ASSERT_TRUE(f.siguiente(l));
+    EXPECT_EQ(l, linea);
+    EXPECT_FALSE(f.siguiente(l));
+}
+
+std::vector<std::string> lineas(std::string_view fuente) {
+    lector_memoria f(fuente);
+    std::vector<std::string> r;
+    for (std::string l; f.siguiente(l);) r.push_back(l);
+    return r;
+}
+
+using v = std::vector<std::string>;
+
+TEST(LecturaDos, CrDescartadosYCtrlZFinal) {
+    EXPECT_EQ(lineas(""), v{});
+    EXPECT_EQ(lineas("A\r\nB\r\n"), (v{"A", "B"}));
+    EXPECT_EQ(lineas("A\nB"), (v{"A", "B"}));              // la ultima sin LF se lee
+    EXPECT_EQ(lineas("A\r\rB\r\n"), (v{"AB"}));            // todo CR se descarta
+    EXPECT_EQ(lineas("\r\r\r"), v{});                      // solo CR: ninguna linea
+    EXPECT_EQ(lineas("\n\n"), (v{"", ""}));
+    EXPECT_EQ(lineas("A\nB\x1a" "C\nD\n"), (v{"A", "B"}));  // Ctrl-Z acaba el texto
+    EXPECT_EQ(lineas("\x1a\x1a"), v{});
+    EXPECT_EQ(lineas("A\n\x1a"), (v{"A"}));
+    EXPECT_EQ(lineas(std::string("A\0B\n", 4)), (v{std::string("A\0B", 3)}));
+}
+
+TEST(LecturaDos, RebobinarDaLasMismasLineas) {
+    lector_memoria f("UNO\r\nDOS\x1aTRES");
+    std::vector<std::string> a, b;
+    for (std::string l; f.siguiente(l);) a.push_back(l);
+    ASSERT_TRUE(f.rebobina());
+    for (std::string l; f.siguiente(l);) b.push_back(l);
+    EXPECT_EQ(a, (v{"UNO", "DOS"}));
+    EXPECT_EQ(a, b);
+}
+
+}  // namespace
+}  // namespace hc12

@@ -1,0 +1,156 @@
+// Literales, clasificacion de operandos y tabla de simbolos.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "operandos/clasificador.h"
+#include "operandos/etiquetas.h"
+#include "operandos/literales.h"
+
+namespace hc12 {
+namespace {
+
+constexpr std::int32_t SIN_CAMBIO = 0x5A5A5A5A;  // valor previo para ver si cambia
+
+struct caso_texto {
+    const char* texto;
+    std::int32_t resultado;
+    std::int32_t valor;  // valor_operando tras la llamada
+};
+
+TEST(Literales, ValidaOperando) {
+    const caso_texto casos[] = {
+        {"", 0, SIN_CAMBIO},
+        {"$", 1, 0},          {"@", 1, 0},           {"%", 1, 0},
+        {"007", 1, 7},        {"@17", 1, 15},        {"%1010", 1, 10},
+        {"$0A", 1, 10},       {"$0a", 1, 10},        {"$FFFF", 1, 65535},
+        {"12AB", 0, SIN_CAMBIO}, {"$1G", 0, SIN_CAMBIO}, {"@8", 0, SIN_CAMBIO},
+        {"%2", 0, SIN_CAMBIO},   {"-5", 0, SIN_CAMBIO},  {"+5", 0, SIN_CAMBIO},
+        {"1A", 0, SIN_CAMBIO},   {"_A", 0, SIN_CAMBIO},
+        {"A_1", 108, SIN_CAMBIO}, {"X", 108, SIN_CAMBIO}, {"ORG", 108, SIN_CAMBIO},
+        {"LDAA", 0, SIN_CAMBIO},
+        {"\"A", 0, SIN_CAMBIO},    {"\"A\"B", 0, SIN_CAMBIO}, {"\"\xC3\xA9\"", 0, SIN_CAMBIO},
+        {"\"\"", 1, 0},           {"\",\"", 1, 44},          {"\"A\"", 1, 65},
+        {"\"0\"", 1, 48},         {"\"{\"", 1, 123},         {"\"AB\"", 1, 6566},
+        {"\"ABC\"", 1, 656667},
+        {"$FFFFFFFF", 1, -1},     {"$100000000", 1, 0},      {"$1000000FF", 1, 255},
+        {"@77777777777", 1, -1},  {"%11111111111111111111111111111111", 1, -1},
+        {"2147483647", 1, INT_MAX},
+        {"2147483648", 0, SIN_CAMBIO},           // el decimal no da la vuelta
+        {"99999999999999999999", 0, SIN_CAMBIO},
+        {"\"ABCDEFG\"", 0, SIN_CAMBIO},          // 14 cifras, pero pasa de 2147483647
+        {"\"\x01\x02\x03\x04\x05\x06\x07\x08\x09\"", 1, 123456789},
+        {"\"AB\x01\x02\x03\x04\x05\x06\x07\x08\"", 0, SIN_CAMBIO},  // 15 cifras
+        {"A\xE9", 0, SIN_CAMBIO},                // 0x80..0xFF no es letra
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        valor_operando = SIN_CAMBIO;
+        EXPECT_EQ(valida_operando(c.texto), c.resultado);
+        EXPECT_EQ(valor_operando, c.valor);
+    }
+}
+
+TEST(Literales, ConversoresPosicionales) {
+    EXPECT_EQ(hextoint(""), 0);
+    EXPECT_EQ(hextoint("7FFFFFFF"), INT_MAX);
+    EXPECT_EQ(hextoint("80000000"), INT_MIN);
+    EXPECT_EQ(hextoint("123456789"), 0x23456789);  // solo cuentan las ocho ultimas cifras
+    EXPECT_EQ(octtoint("377"), 255);
+    EXPECT_EQ(octtoint("37777777777"), -1);
+    EXPECT_EQ(octtoint("47777777777"), 0x3FFFFFFF);  // de la undecima cifra, 2 bits
+    EXPECT_EQ(bintoint("1" + std::string(32, '0')), 0);
+    EXPECT_EQ(potencia(16, 0), 1);
+    EXPECT_EQ(potencia(16, -3), 1);
+    EXPECT_EQ(potencia(2, 31), INT_MIN);
+    EXPECT_EQ(potencia(16, 8), 0);
+    EXPECT_EQ(potencia(-2, 3), -8);
+    EXPECT_EQ(isodigit('7'), 1);
+    EXPECT_EQ(isodigit('8'), 0);
+    EXPECT_EQ(isbdigit('1'), 1);
+    EXPECT_EQ(isbdigit('2'), 0);
+    EXPECT_EQ(isodigit(0xB7), 0);
+}
+
+struct caso_modo {
+    const char* texto;  // nullptr: el campo no existe
+    int modo;
+    std::int32_t valor;
+};
+
+TEST(Clasificador, ModoYValorDeCadaOperando) {
+    const caso_modo casos[] = {
+        {nullptr, SIN_OPERANDO, SIN_CAMBIO},
+        {"#$FF", INMEDIATO_8, 255},        {"#255", INMEDIATO_8, 255},
+        {"#%11111111", INMEDIATO_8, 255},  {"#$100", INMEDIATO_16, 256},
+        {"#@400", INMEDIATO_16, 256},      {"#\"a\"", INMEDIATO_8, 65},
+        {"#\",\"", INMEDIATO_8, 44},       {"#LOOP", REF_ETIQUETA_INM, SIN_CAMBIO},
+        {"#", OPERANDO_INVALIDO, SIN_CAMBIO}, {"#5,X", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"##5", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"0", DIRECTO, 0},                 {"255", DIRECTO, 255},
+        {"@17", DIRECTO, 15},              {"%1010", DIRECTO, 10},
+        {"$", DIRECTO, 0},                 {"256", EXTENDIDO, 256},
+        {"$FFFF", EXTENDIDO, 65535},       {"\"AB\"", EXTENDIDO, 6566},
+        {"65536", OPERANDO_INVALIDO, 65536}, {"$10000", OPERANDO_INVALIDO, 65536},
+        {"$FFFFFFFF", OPERANDO_INVALIDO, -1}, {"$100000000", DIRECTO, 0},
+        {"-1", OPERANDO_INVALIDO, SIN_CAMBIO}, {"12AB", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"\"A", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"$10,X", INDEXADO_X, 16},         {"0,X", INDEXADO_X, 0},
+        {"5,+X", INDEXADO_X, 5},           {"$10,Y", INDEXADO_Y, 16},
+        {"5,+Y", DIRECTO, 5},              {"5,SP", DIRECTO, 5},
+        {"5,", DIRECTO, 5},                {"1,X,Y", INDEXADO_Y, 1},
+        {"1,Y,X", INDEXADO_X, 1},          {"$100,X", EXTENDIDO, 256},
+        {"$FFFF,Y", EXTENDIDO, 65535},     {",X", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"5,x", INDEXADO_X, 5},            {"5,YX", INDEXADO_X, 5},
+        {"LOOP", REF_ETIQUETA, SIN_CAMBIO}, {"ORG", REF_ETIQUETA, SIN_CAMBIO},
+        {"loop,x", REF_ETIQUETA_X, SIN_CAMBIO}, {"A,X", REF_ETIQUETA_X, SIN_CAMBIO},
+        {"LOOP,Y", REF_ETIQUETA_Y, SIN_CAMBIO}, {"LDAA", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"ldaa", OPERANDO_INVALIDO, SIN_CAMBIO},
+        // Etiquetas como campo de etiqueta, y valores impresos en decimal.
+        {"1LOOP", OPERANDO_INVALIDO, SIN_CAMBIO}, {"4660", EXTENDIDO, 4660},
+        {"-5", OPERANDO_INVALIDO, SIN_CAMBIO},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto ? c.texto : "(sin operando)");
+        valor_operando = SIN_CAMBIO;
+        const std::optional<std::string_view> t =
+            c.texto ? std::optional<std::string_view>(c.texto) : std::nullopt;
+        EXPECT_EQ(es_operando(t), c.modo);
+        EXPECT_EQ(valor_operando, c.valor);
+    }
+}
+
+// Textos de cualquier largo se clasifican enteros, sin limite de bufer.
+TEST(Clasificador, TextosLargosEnteros) {
+    const std::string nombre(1000, 'Q');
+    EXPECT_EQ(es_operando(nombre), REF_ETIQUETA);
+    EXPECT_EQ(es_operando(nombre + ",X"), REF_ETIQUETA_X);
+    EXPECT_EQ(es_operando("$" + std::string(990, '0') + "12"), DIRECTO);
+    EXPECT_EQ(valor_operando, 0x12);
+    EXPECT_EQ(es_operando(std::string(1000, '9')), OPERANDO_INVALIDO);
+}
+
+TEST(TablaDeSimbolos, BuscaEInserta) {
+    tabla_etiquetas t{};
+    int n = 0;
+    EXPECT_EQ(busca_etiqueta("LOOP", t, n), -1);
+    EXPECT_EQ(inserta_etiqueta("LOOP", 0x1000, t, n), 1);
+    EXPECT_EQ(busca_etiqueta("LOOP", t, n), 0);
+    EXPECT_EQ(busca_etiqueta("loop", t, n), -1);
+    EXPECT_EQ(busca_etiqueta("LOO", t, n), -1);
+    const std::string de14 = "ABCDEFGHIJKLMN", de40(40, 'Z');
+    EXPECT_EQ(inserta_etiqueta(de14, 14, t, n), 1);
+    EXPECT_EQ(inserta_etiqueta(de40, 40, t, n), 1);
+    EXPECT_EQ(t[busca_etiqueta(de14, t, n)].valor, 14);
+    EXPECT_EQ(t[busca_etiqueta(de40, t, n)].valor, 40);
+    EXPECT_EQ(busca_etiqueta(de40.substr(0, 14), t, n), -1);  // sin cortes a 14
+    while (n < MAX_ETIQUETAS) ASSERT_EQ(inserta_etiqueta("E" + std::to_string(n), n, t, n), 1);
+    EXPECT_EQ(inserta_etiqueta("LA51", 51, t, n), -1);
+    EXPECT_EQ(n, 50);
+    EXPECT_EQ(busca_etiqueta("LA51", t, n), -1);
+    EXPECT_EQ(t[0].valor, 0x1000);
+}
+
+}  // namespace
+}  // namespace hc12
