@@ -40,7 +40,7 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
         linea_listado(linea_lst, codigo, salida);
         s.listado.escribe(salida);
         if (!s.listado.bien()) return false;
-        s.mensajes.escribe(mensaje_error(linea_lst.error));
+        if (linea_lst.error < 0) s.mensajes.escribe(mensaje_error(linea_lst.error));
         recolecta_linea(r, linea_lst, codigo, e.con_errores);
         if (es_fin_de_paso(c)) break;
     }

@@ -22,7 +22,9 @@ enum salida { ENSAMBLADO = 0, CON_ERRORES = 1, FALLO_DE_ARCHIVO = 2 };
 
 // Los mensajes de las lineas con error, a la salida estandar.
 struct sumidero_salida final : sumidero {
-    void escribe(std::string_view t) override { std::fwrite(t.data(), 1, t.size(), stdout); }
+    void escribe(std::string_view t) override {
+        if (!t.empty()) std::fwrite(t.data(), 1, t.size(), stdout);
+    }
 };
 
 // lee_nombre: una linea de la entrada estandar, sin su fin de linea.
