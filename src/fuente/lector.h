@@ -10,8 +10,9 @@ namespace hc12 {
 // Una fuente de lineas de texto DOS, leida de principio a fin.
 struct lector_lineas {
     virtual ~lector_lineas() = default;
-    // siguiente: deja en linea la siguiente linea sin su LF; false si no queda.
-    virtual bool siguiente(std::string& linea) = 0;
+    // siguiente: deja en linea la siguiente linea sin su LF; false si no
+    // queda. La vista vale hasta la siguiente llamada.
+    virtual bool siguiente(std::string_view& linea) = 0;
     // rebobina: vuelve a la primera linea; false si la fuente no lo permite.
     virtual bool rebobina() = 0;
     // fallo: si una lectura fallo (la fuente no se pudo leer entera).
@@ -31,15 +32,21 @@ struct decodificador_dos {
 std::size_t decodifica(decodificador_dos& d, std::string_view trozo, std::string& linea,
                        bool& completa);
 
+// linea_directa: el caso comun sin copia. Si trozo empieza por una linea
+// entera, terminada en LF, sin CR (salvo el de antes del LF) ni Ctrl-Z, la
+// deja en linea sin su fin y devuelve los bytes que ocupa; si no, 0.
+std::size_t linea_directa(std::string_view trozo, std::string_view& linea);
+
 // Fuente en memoria: el texto entero de un archivo DOS.
 struct lector_memoria final : lector_lineas {
     explicit lector_memoria(std::string_view t) : texto(t) {}
-    bool siguiente(std::string& linea) override;
+    bool siguiente(std::string_view& linea) override;
     bool rebobina() override;
 
     std::string_view texto;
     std::size_t pos = 0;
     decodificador_dos dos;
+    std::string copia;  // la linea cuando no se puede dar sin copiarla
 };
 
 }  // namespace hc12

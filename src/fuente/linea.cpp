@@ -1,5 +1,7 @@
 #include "fuente/linea.h"
 
+#include <algorithm>
+
 #include "instrucciones/tablas.h"
 
 namespace hc12 {
@@ -8,25 +10,24 @@ namespace {
 // siguiente_palabra: la palabra que empieza en pos o despues (solo el blanco
 // separa); avanza pos tras ella. Ausente si no quedan palabras.
 std::optional<std::string_view> siguiente_palabra(std::string_view t, std::size_t& pos) {
-    const std::size_t ini = t.find_first_not_of(' ', pos);
-    if (ini == std::string_view::npos) {
-        pos = t.size();
-        return std::nullopt;
-    }
-    std::size_t fin = t.find(' ', ini);
-    if (fin == std::string_view::npos) fin = t.size();
+    std::size_t ini = pos;
+    while (ini < t.size() && t[ini] == ' ') ++ini;
+    std::size_t fin = ini;
+    while (fin < t.size() && t[fin] != ' ') ++fin;
     pos = fin;
+    if (ini == fin) return std::nullopt;
     return t.substr(ini, fin - ini);
 }
 
 }  // namespace
 
-void limpia_linea(std::string_view linea, std::string& limpia) {
-    limpia.clear();
-    for (char c : linea) {
-        if (c == '\n' || c == ';') break;
-        limpia.push_back(c == '\t' ? ' ' : c);
-    }
+std::string_view limpia_linea(std::string_view linea, std::string& trabajo) {
+    const std::string_view util = linea.substr(0, std::min(linea.find('\n'), linea.find(';')));
+    if (util.find('\t') == std::string_view::npos) return util;
+    trabajo.assign(util);
+    for (char& c : trabajo)
+        if (c == '\t') c = ' ';
+    return trabajo;
 }
 
 campos divide_linea(std::string_view limpia) {
@@ -49,7 +50,8 @@ campos divide_linea(std::string_view limpia) {
 }
 
 bool es_fin_de_paso(const campos& c) {
-    return c.token && es_directiva(*c.token) == DIR_END;
+    static_assert(es_directiva("END") == DIR_END);
+    return c.token && *c.token == "END";
 }
 
 }  // namespace hc12

@@ -15,9 +15,10 @@ struct campos {
     std::optional<std::string_view> operando;
 };
 
-// limpia_linea: copia de linea hasta el primer LF o ";", con cada TAB
-// convertido en blanco.
-void limpia_linea(std::string_view linea, std::string& limpia);
+// limpia_linea: la linea hasta el primer LF o ";", con cada TAB convertido en
+// blanco. Sin TAB es una vista de la propia linea; con ellos, de la copia que
+// se hace en trabajo.
+std::string_view limpia_linea(std::string_view linea, std::string& trabajo);
 
 // divide_linea: reparte las palabras de la linea limpia en los tres campos.
 campos divide_linea(std::string_view limpia);

@@ -46,7 +46,16 @@ constexpr bool inherentes_dobles_en_inh2() {
     return true;
 }
 
+// Las claves empaquetadas conservan el orden de los textos: la busqueda
+// binaria de es_token sobre ellas equivale a la de los textos.
+constexpr bool claves_ascendentes() {
+    for (int i = 1; i < NUM_INSTRUCCIONES; ++i)
+        if (!(detalle::claves[i - 1] < detalle::claves[i])) return false;
+    return true;
+}
+
 static_assert(tabins.size() == 200);
+static_assert(claves_ascendentes());
 static_assert(orden_ascendente(), "tabins debe estar en orden ASCII ascendente");
 static_assert(mnemonicas_bien_formadas());
 static_assert(sin_choques_con_directivas());

@@ -293,25 +293,55 @@ inline constexpr std::array<directiva, 8> directivas = {{
     {"END", DIR_END},
 }};
 
+namespace detalle {
+// clave: un texto de hasta cinco caracteres empaquetado en un entero con su
+// longitud, de modo que el orden de las claves es el orden ASCII de los textos
+// (y un byte 0 dentro del texto nunca lo confunde con otro mas corto).
+constexpr std::uint64_t clave(std::string_view t) {
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < 5; ++i)
+        k = (k << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+    return (k << 8) | t.size();
+}
+
+inline constexpr std::array<std::uint64_t, NUM_INSTRUCCIONES> claves = [] {
+    std::array<std::uint64_t, NUM_INSTRUCCIONES> c{};
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) c[i] = clave(tabins[i]);
+    return c;
+}();
+}  // namespace detalle
+
 // es_token: indice 0..199 de la mnemonica igual a cadena, o -1. Comparacion
 // exacta y sensible a mayusculas; busqueda binaria sobre la tabla ordenada.
 constexpr int es_token(std::string_view cadena) {
+    if (cadena.empty() || cadena.size() > 5) return -1;
+    const std::uint64_t k = detalle::clave(cadena);
     int bajo = 0;
     int alto = NUM_INSTRUCCIONES - 1;
     while (bajo <= alto) {
         const int medio = (bajo + alto) / 2;
-        const int cmp = cadena.compare(tabins[medio]);
-        if (cmp == 0) return medio;
-        if (cmp < 0) alto = medio - 1;
+        const std::uint64_t m = detalle::claves[medio];
+        if (m == k) return medio;
+        if (k < m) alto = medio - 1;
         else bajo = medio + 1;
     }
     return -1;
 }
 
 // es_directiva: codigo 20..27 del nombre igual a cadena, o -1.
+namespace detalle {
+inline constexpr std::array<std::uint64_t, 8> claves_directivas = [] {
+    std::array<std::uint64_t, 8> c{};
+    for (std::size_t i = 0; i < directivas.size(); ++i) c[i] = clave(directivas[i].nombre);
+    return c;
+}();
+}  // namespace detalle
+
 constexpr int es_directiva(std::string_view cadena) {
-    for (const directiva& d : directivas)
-        if (d.nombre == cadena) return d.codigo;
+    if (cadena.empty() || cadena.size() > 5) return -1;
+    const std::uint64_t k = detalle::clave(cadena);
+    for (std::size_t i = 0; i < directivas.size(); ++i)
+        if (detalle::claves_directivas[i] == k) return directivas[i].codigo;
     return -1;
 }
 

@@ -21,16 +21,13 @@ unsigned valor_digito(unsigned char c) {
     return c - 'A' + 10;
 }
 
-// posicional: suma de digito por base^posicion de derecha a izquierda, cada
-// producto y cada suma en aritmetica sin signo de 32 bits (modular, definida).
-std::int32_t posicional(std::string_view digitos, int base) {
+// posicional: valor de los digitos en la base, de izquierda a derecha
+// (total = total * base + digito), en aritmetica sin signo de 32 bits: da el
+// numero que forman los digitos reducido modulo 2^32, como la suma de cada
+// digito por potencia(base, posicion).
+std::int32_t posicional(std::string_view digitos, unsigned base) {
     std::uint32_t total = 0;
-    int exponente = 0;
-    for (auto it = digitos.rbegin(); it != digitos.rend(); ++it, ++exponente) {
-        const std::uint32_t p = static_cast<std::uint32_t>(potencia(base, exponente));
-        total += valor_digito(static_cast<unsigned char>(*it)) * p;
-        if (p == 0) break;  // las potencias siguientes tambien son 0 modulo 2^32
-    }
+    for (char c : digitos) total = total * base + valor_digito(static_cast<unsigned char>(c));
     return static_cast<std::int32_t>(total);
 }
 

@@ -62,6 +62,16 @@ constexpr bool filas_en_orden_de_columnas() {
 }
 static_assert(filas_en_orden_de_columnas());
 
+// Primera fila de cada columna (y una mas para el final de la ultima).
+constexpr std::array<std::size_t, NUM_COLUMNAS + 1> primera_fila = [] {
+    std::array<std::size_t, NUM_COLUMNAS + 1> p{};
+    for (int col = 0, i = 0; col <= NUM_COLUMNAS; ++col) {
+        while (i < static_cast<int>(filas.size()) && filas[i].columna < col) ++i;
+        p[col] = static_cast<std::size_t>(i);
+    }
+    return p;
+}();
+
 // encaja: si la fila vale para la mnemonica y el modo.
 bool encaja(const fila_tamano& f, int indice, int modo) {
     if (f.requiere != 0 && !es_del_grupo(indice, static_cast<grupo>(f.requiere))) return false;
@@ -82,8 +92,9 @@ eleccion busca_columna(int indice, int modo, std::int32_t valor, paso p) {
     for (int col = COL_INM; col <= COL_REL; ++col) {
         if (!celda_usable(indice, col)) continue;
         const std::uint16_t celda = cod_maq[indice][col];
-        for (const fila_tamano& f : filas) {
-            if (f.columna != col || !encaja(f, indice, modo)) continue;
+        for (std::size_t i = primera_fila[col]; i < primera_fila[col + 1]; ++i) {
+            const fila_tamano& f = filas[i];
+            if (!encaja(f, indice, modo)) continue;
             if (f.tipo != regla::acepta && p == paso::segundo) break;
             if (f.tipo == regla::supone_paso1) {
                 e.byt = tamano(f, celda, valor);

@@ -61,15 +61,24 @@ lector_archivo::~lector_archivo() {
     if (fd >= 0) close(fd);
 }
 
-bool lector_archivo::siguiente(std::string& linea) {
-    linea.clear();
+bool lector_archivo::siguiente(std::string_view& linea) {
+    if (error || dos.terminado) return false;
+    if (ini == fin && !agotado) rellena(*this);
+    const std::string_view resto(bloque.data() + ini, fin - ini);
+    if (const std::size_t n = linea_directa(resto, linea)) {
+        ini += n;
+        return true;
+    }
+    // Linea partida entre bloques, con CR sueltos o con Ctrl-Z: se copia.
+    copia.clear();
     bool completa = false;
     while (!completa && !dos.terminado) {
         if (ini == fin && (agotado || !rellena(*this))) break;
-        ini += decodifica(dos, std::string_view(bloque.data() + ini, fin - ini), linea, completa);
+        ini += decodifica(dos, std::string_view(bloque.data() + ini, fin - ini), copia, completa);
     }
+    linea = copia;
     if (error) return false;
-    return completa || !linea.empty();
+    return completa || !copia.empty();
 }
 
 bool lector_archivo::rebobina() {

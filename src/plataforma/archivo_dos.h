@@ -19,7 +19,7 @@ struct lector_archivo final : lector_lineas {
     lector_archivo& operator=(const lector_archivo&) = delete;
     ~lector_archivo() override;
 
-    bool siguiente(std::string& linea) override;
+    bool siguiente(std::string_view& linea) override;
     bool rebobina() override;
     bool fallo() const override { return error; }
 
@@ -29,6 +29,7 @@ struct lector_archivo final : lector_lineas {
     bool agotado = false;          // se llego al final del archivo
     bool error = false;
     decodificador_dos dos;
+    std::string copia;  // la linea cuando no se puede dar sin copiarla
 };
 
 // abre_fuente: abre para leer el archivo de ese nombre. Un nombre con un byte

@@ -12,11 +12,11 @@ namespace hc12 {
 void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
     e.con_loc = 0;
     e.linea = 0;
-    std::string linea, limpia;
+    std::string_view linea;
+    std::string trabajo;
     while (fuente.siguiente(linea)) {
         ++e.linea;
-        limpia_linea(linea, limpia);
-        const campos c = divide_linea(limpia);
+        const campos c = divide_linea(limpia_linea(linea, trabajo));
         paso1_linea(e, c);
         if (es_fin_de_paso(c)) break;
     }
@@ -29,12 +29,12 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     recoleccion r;
     r.destino = [&s](const reg& registro) { s.objeto.escribe(registro_s1(registro)); };
     s.objeto.escribe(registro_s0(s.modulo));
-    std::string linea, limpia, codigo, salida;
+    std::string_view linea;
+    std::string trabajo, codigo, salida;
     cod linea_lst;
     while (fuente.siguiente(linea)) {
         ++e.linea;
-        limpia_linea(linea, limpia);
-        const campos c = divide_linea(limpia);
+        const campos c = divide_linea(limpia_linea(linea, trabajo));
         paso2_linea(e, c, linea_lst);
         texto_codigo(linea_lst, codigo);
         linea_listado(linea_lst, codigo, salida);

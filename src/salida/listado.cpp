@@ -1,5 +1,8 @@
 #include "salida/listado.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "instrucciones/tablas.h"
 #include "operandos/clasificador.h"
 #include "pasos/tamanos.h"
@@ -54,19 +57,18 @@ void texto_codigo(const cod& l, std::string& codigo) {
 }
 
 void linea_listado(const cod& l, std::string_view codigo, std::string& linea) {
-    linea.clear();
-    agrega_hex(linea, static_cast<std::uint32_t>(l.contador) & 0xFFFF, 4);
-    if (l.error < 0) linea.append("\t\t");
-    else {
-        linea.append(codigo);
-        linea.push_back('\t');
+    const bool con_error = l.error < 0;
+    const std::string_view cod_texto = con_error ? std::string_view("\t") : codigo;
+    linea.resize(4 + cod_texto.size() + l.eti.size() + l.tok.size() + l.ope.size() + 4);
+    char* p = linea.data();
+    const std::uint32_t dir = static_cast<std::uint32_t>(l.contador);
+    for (int i = 0; i < 4; ++i) *p++ = "0123456789ABCDEF"[(dir >> (12 - 4 * i)) & 0xF];
+    // Tras el codigo va un TAB; una linea con error no tiene codigo: "\t\t".
+    for (std::string_view parte : {cod_texto, l.eti, l.tok, l.ope}) {
+        if (!parte.empty()) p = std::copy(parte.begin(), parte.end(), p);
+        *p++ = '\t';
     }
-    linea.append(l.eti);
-    linea.push_back('\t');
-    linea.append(l.tok);
-    linea.push_back('\t');
-    linea.append(l.ope);
-    linea.push_back('\n');
+    p[-1] = '\n';
 }
 
 std::string_view mensaje_error(int estado) {

@@ -59,9 +59,11 @@ void codigo(recoleccion& r, const cod& l, std::string_view texto) {
 }  // namespace
 
 std::string limpia_cadena(std::string_view texto) {
-    std::string s;
+    std::string s(texto.size(), '\0');
+    std::size_t n = 0;
     for (char c : texto)
-        if (c != '\t' && c != ' ') s.push_back(c);
+        if (c != '\t' && c != ' ') s[n++] = c;
+    s.resize(n);
     return s;
 }
 

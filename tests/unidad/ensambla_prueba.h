@@ -37,11 +37,11 @@ inline ensambladura ensambla(std::string_view fuente) {
     r.e.con_loc = 0;
     r.e.con_errores = 0;
     r.e.linea = 0;
-    std::string linea, limpia;
+    std::string_view linea;
+    std::string trabajo;
     while (f.siguiente(linea)) {
         ++r.e.linea;
-        limpia_linea(linea, limpia);
-        const campos c = divide_linea(limpia);
+        const campos c = divide_linea(limpia_linea(linea, trabajo));
         linea_codificada l;
         paso2_linea(r.e, c, l.registro);
         l.etiqueta = std::string(l.registro.eti);

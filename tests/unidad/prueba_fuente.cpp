@@ -47,9 +47,8 @@ TEST(DivisionDeLinea, CamposSegunLasPalabras) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea);
-        std::string limpia;
-        limpia_linea(c.linea, limpia);
-        const campos r = divide_linea(limpia);
+        std::string trabajo;
+        const campos r = divide_linea(limpia_linea(c.linea, trabajo));
         EXPECT_EQ(texto(r.etiqueta), texto(c.etiqueta));
         EXPECT_EQ(texto(r.token), texto(c.token));
         EXPECT_EQ(texto(r.operando), texto(c.operando));
@@ -66,9 +65,8 @@ TEST(DivisionDeLinea, FinDePaso) {
         {"; END", false},     {"ENDS", false},
     };
     for (const auto& c : casos) {
-        std::string limpia;
-        limpia_linea(c.linea, limpia);
-        EXPECT_EQ(es_fin_de_paso(divide_linea(limpia)), c.fin) << c.linea;
+        std::string trabajo;
+        EXPECT_EQ(es_fin_de_paso(divide_linea(limpia_linea(c.linea, trabajo))), c.fin) << c.linea;
     }
 }
 
@@ -76,14 +74,13 @@ TEST(DivisionDeLinea, FinDePaso) {
 // codigo por mucho que ocupe.
 TEST(DivisionDeLinea, LineaLargaEsUnaSola) {
     const std::string linea = "  NOP ; " + std::string(200, 'x') + " LDAA #1";
-    std::string limpia;
-    limpia_linea(linea, limpia);
-    const campos r = divide_linea(limpia);
+    std::string trabajo;
+    const campos r = divide_linea(limpia_linea(linea, trabajo));
     EXPECT_EQ(texto(r.token), "[NOP]");
     EXPECT_FALSE(r.operando);
     const std::string fuente = linea + "\n";
     lector_memoria f(fuente);
-    std::string l;
+    std::string_view l;
     ASSERT_TRUE(f.siguiente(l));
     EXPECT_EQ(l, linea);
     EXPECT_FALSE(f.siguiente(l));
@@ -92,7 +89,7 @@ TEST(DivisionDeLinea, LineaLargaEsUnaSola) {
 std::vector<std::string> lineas(std::string_view fuente) {
     lector_memoria f(fuente);
     std::vector<std::string> r;
-    for (std::string l; f.siguiente(l);) r.push_back(l);
+    for (std::string_view l; f.siguiente(l);) r.emplace_back(l);
     return r;
 }
 
@@ -114,9 +111,9 @@ TEST(LecturaDos, CrDescartadosYCtrlZFinal) {
 TEST(LecturaDos, RebobinarDaLasMismasLineas) {
     lector_memoria f("UNO\r\nDOS\x1aTRES");
     std::vector<std::string> a, b;
-    for (std::string l; f.siguiente(l);) a.push_back(l);
+    for (std::string_view l; f.siguiente(l);) a.emplace_back(l);
     ASSERT_TRUE(f.rebobina());
-    for (std::string l; f.siguiente(l);) b.push_back(l);
+    for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
     EXPECT_EQ(a, (v{"UNO", "DOS"}));
     EXPECT_EQ(a, b);
 }
