@@ -314,7 +314,8 @@ inline constexpr std::array<std::uint64_t, NUM_INSTRUCCIONES> claves = [] {
 // es_token: indice 0..199 de la mnemonica igual a cadena, o -1. Comparacion
 // exacta y sensible a mayusculas; busqueda binaria sobre la tabla ordenada.
 constexpr int es_token(std::string_view cadena) {
-    if (cadena.empty() || cadena.size() > 5) return -1;
+    // Toda mnemonica tiene de 1 a 5 caracteres y empieza por una mayuscula.
+    if (cadena.empty() || cadena.size() > 5 || cadena[0] < 'A' || cadena[0] > 'Z') return -1;
     const std::uint64_t k = detalle::clave(cadena);
     int bajo = 0;
     int alto = NUM_INSTRUCCIONES - 1;

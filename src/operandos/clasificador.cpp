@@ -7,12 +7,30 @@
 namespace hc12 {
 namespace {
 
-// a_mayusculas: copia del texto con a-z pasadas a A-Z (nada mas cambia).
-void a_mayusculas(std::string_view texto, std::string& buffer) {
-    buffer.assign(texto);
-    for (char& c : buffer)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
+// Copia privada del operando en mayusculas: en la pila si es corto, como
+// casi siempre, y en el monticulo si no.
+class copia_mayusculas {
+public:
+    explicit copia_mayusculas(std::string_view texto) {
+        char* p = corto;
+        if (texto.size() > sizeof corto) {
+            largo.resize(texto.size());
+            p = largo.data();
+        }
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            const char c = texto[i];
+            p[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        vista = std::string_view(p, texto.size());
+    }
+    copia_mayusculas(const copia_mayusculas&) = delete;
+    copia_mayusculas& operator=(const copia_mayusculas&) = delete;
+    std::string_view vista;
+
+private:
+    char corto[64];
+    std::string largo;
+};
 
 // registro_indice: 0, 1 (X) o 2 (Y) segun las comas del texto; decide la
 // ultima coma que coincide, y en cada coma X se prueba antes que Y.
@@ -50,9 +68,8 @@ int modo_nombre(bool inm, int idx) {
 
 int es_operando(std::optional<std::string_view> texto) {
     if (!texto) return SIN_OPERANDO;
-    std::string buffer;
-    a_mayusculas(*texto, buffer);
-    const std::string_view t = buffer;
+    const copia_mayusculas buffer(*texto);
+    const std::string_view t = buffer.vista;
     const bool inm = !t.empty() && t[0] == '#';
     int idx = 0;
     std::string_view valor;
