@@ -6,7 +6,6 @@
 // pudo abrir, crear, leer o escribir.
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "plataforma/archivo_dos.h"
 #include "plataforma/consola.h"
@@ -94,8 +93,9 @@ int pasa_segundo(lector_archivo& fuente, ensamblado& e, const std::string& nombr
     bool listado_bien = ejecuta_paso2(fuente, e, s);
     listado_bien = listado.cierra() && listado_bien;
     if (fuente.fallo()) {
+        // La fuente dejo de poderse leer: el listado queda sin pie, a medias
+        // a la vista, y no hay objeto.
         descarta(objeto);
-        unlink(nombre_lst.c_str());
         return fuente_no_encontrada();
     }
     if (!listado_bien || e.con_errores != 0) descarta(objeto);

@@ -74,6 +74,14 @@ std::map<std::string, std::string> archivos_de(const fs::path& carpeta) {
     return r;
 }
 
+std::map<std::string, std::string> arbol_de(const fs::path& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file())
+            r[fs::relative(e.path(), carpeta).generic_string()] = lee_archivo(e.path());
+    return r;
+}
+
 std::string dos(const std::string& texto) {
     std::string r;
     for (char c : texto) {

@@ -38,6 +38,10 @@ void escribe_archivo(const std::filesystem::path& p, const std::string& contenid
 // archivos_de: nombre -> contenido de los archivos normales de la carpeta.
 std::map<std::string, std::string> archivos_de(const std::filesystem::path& carpeta);
 
+// arbol_de: ruta relativa -> contenido de los archivos normales de la carpeta
+// y de sus subcarpetas.
+std::map<std::string, std::string> arbol_de(const std::filesystem::path& carpeta);
+
 // dos: el texto con cada LF como CR LF.
 std::string dos(const std::string& texto);
 

@@ -3,11 +3,12 @@
 //   estado.esperado    el estado de salida del programa
 //   salida.esperada    la salida estandar entera (opcional)
 //   esperado/          los archivos que el programa debe crear, byte a byte
+//                      (con sus subcarpetas)
 //   srec_info.esperado lo que srec_info dice del archivo objeto (opcional)
 //   LEEME              que comprueba el caso (opcional)
-// y todo lo demas son archivos de entrada, que deben quedar intactos. El
-// programa se ejecuta en una carpeta con una copia de las entradas; despues
-// de la ejecucion no debe haber ningun otro archivo.
+// y todo lo demas son archivos de entrada (tambien en subcarpetas), que deben
+// quedar intactos. El programa se ejecuta en una carpeta con una copia de las
+// entradas; despues de la ejecucion no debe haber ningun otro archivo.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,10 +39,9 @@ struct ejecucion_caso {
     explicit ejecucion_caso(const std::string& nombre) : origen(fs::path(CASOS_E2E) / nombre) {
         for (const auto& e : fs::directory_iterator(origen)) {
             const std::string n = e.path().filename().string();
-            if (no_entradas.count(n)) continue;
-            fs::copy(e.path(), dir.ruta / n, fs::copy_options::recursive);
-            if (e.is_regular_file()) entradas[n] = prueba::lee_archivo(e.path());
+            if (!no_entradas.count(n)) fs::copy(e.path(), dir.ruta / n, fs::copy_options::recursive);
         }
+        entradas = prueba::arbol_de(dir.ruta);
         resultado = prueba::ejecuta_programa({dir.ruta, prueba::lee_archivo(origen / "entrada")});
     }
     fs::path origen;
@@ -62,9 +62,9 @@ TEST_P(CasoDorado, SalidaYArchivosExactos) {
     }
     std::map<std::string, std::string> esperados = c.entradas;
     if (fs::exists(c.origen / "esperado"))
-        for (const auto& e : fs::directory_iterator(c.origen / "esperado"))
-            esperados[e.path().filename().string()] = prueba::lee_archivo(e.path());
-    const auto hallados = prueba::archivos_de(c.dir.ruta);
+        for (const auto& [n, contenido] : prueba::arbol_de(c.origen / "esperado"))
+            esperados[n] = contenido;
+    const auto hallados = prueba::arbol_de(c.dir.ruta);
     for (const auto& [n, contenido] : esperados) {
         auto it = hallados.find(n);
         if (it == hallados.end()) {
@@ -84,8 +84,9 @@ TEST_P(CasoDorado, SrecInfoLoAcepta) {
         GTEST_SKIP() << "srec_info no esta instalado (paquete srecord): comprobacion omitida";
     ejecucion_caso c(GetParam());
     bool alguno = false;
-    for (const auto& [n, contenido] : prueba::archivos_de(c.dir.ruta)) {
-        if (n.size() < 4 || n.substr(n.size() - 4) != ".s19" || c.entradas.count(n)) continue;
+    // Todo archivo nuevo terminado en s19 es un objeto (DEMO da Ds19).
+    for (const auto& [n, contenido] : prueba::arbol_de(c.dir.ruta)) {
+        if (n.size() < 3 || n.substr(n.size() - 3) != "s19" || c.entradas.count(n)) continue;
         alguno = true;
         const std::string orden = "srec_info '" + (c.dir.ruta / n).string() + "' 2>/dev/null";
         std::string texto;

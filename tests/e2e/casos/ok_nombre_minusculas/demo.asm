@@ -1,0 +1,3 @@
+inicio  LDAA #$ff
+        BRA inicio
+        END
