@@ -154,3 +154,36 @@ TEST(TablaDeSimbolos, BuscaEInserta) {
 
 }  // namespace
 }  // namespace hc12
+
+namespace hc12 {
+namespace {
+
+// Propiedad: sobre textos de bytes cualesquiera es_operando da siempre uno de
+// sus codigos, y un codigo numerico trae un valor dentro de su rango. Con los
+// saneadores de make test, ademas, ninguna lectura sale del texto.
+TEST(Clasificador, CualquierTextoDaUnCodigo) {
+    static const char simbolos[] = "#$@%\",XYxy+-_;01289AFafGZ\t \x80\xff";
+    const std::string alfabeto(simbolos, sizeof simbolos);  // con el byte 0 final
+    std::uint32_t semilla = 12345;
+    auto azar = [&semilla](std::uint32_t n) {
+        semilla = semilla * 1664525u + 1013904223u;
+        return (semilla >> 8) % n;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string t(azar(24), ' ');
+        for (char& c : t) c = azar(4) == 0 ? static_cast<char>(azar(256)) : alfabeto[azar(alfabeto.size())];
+        const int modo = es_operando(t);
+        ASSERT_TRUE(modo == OPERANDO_INVALIDO || (modo >= INMEDIATO_8 && modo <= REF_ETIQUETA_INM &&
+                                                 modo != SIN_OPERANDO && modo != RELATIVO))
+            << t;
+        if (modo == INMEDIATO_8 || modo == DIRECTO || modo == INDEXADO_X || modo == INDEXADO_Y) {
+            ASSERT_TRUE(valor_operando >= 0 && valor_operando <= 255) << t;
+        }
+        if (modo == INMEDIATO_16 || modo == EXTENDIDO) {
+            ASSERT_TRUE(valor_operando >= 256 && valor_operando <= 65535) << t;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hc12
