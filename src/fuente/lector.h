@@ -19,33 +19,30 @@ struct lector_lineas {
     virtual bool fallo() const { return false; }
 };
 
-// Decodificador de texto DOS por trozos: descarta todo CR y termina el texto
-// en el primer byte 26 (Ctrl-Z). Lo comparten el lector de archivo y el de
-// memoria, asi que ambos dan exactamente las mismas lineas.
-struct decodificador_dos {
-    bool terminado = false;  // se encontro un Ctrl-Z
-};
+// El texto DOS de una fuente llega hasta su primer byte 26 (Ctrl-Z), si lo
+// tiene; dentro de el se descarta todo CR. Los lectores de archivo y de
+// memoria recortan el texto en el Ctrl-Z y parten las lineas con estas dos
+// funciones, asi que ambos dan exactamente las mismas lineas.
 
-// decodifica: anade a linea los bytes de trozo hasta el primer LF (excluido)
-// o Ctrl-Z, sin los CR. Devuelve cuantos bytes de trozo consumio (el LF
-// incluido); completa dice si la linea termino en un LF.
-std::size_t decodifica(decodificador_dos& d, std::string_view trozo, std::string& linea,
-                       bool& completa);
+// decodifica: anade a linea los bytes de trozo hasta el primer LF (excluido),
+// sin los CR. Devuelve cuantos bytes de trozo consumio (el LF incluido);
+// completa dice si la linea termino en un LF.
+std::size_t decodifica(std::string_view trozo, std::string& linea, bool& completa);
 
 // linea_directa: el caso comun sin copia. Si trozo empieza por una linea
-// entera, terminada en LF, sin CR (salvo el de antes del LF) ni Ctrl-Z, la
+// entera, terminada en LF y sin CR (salvo el de antes del LF), la
 // deja en linea sin su fin y devuelve los bytes que ocupa; si no, 0.
+// (El trozo ya esta recortado en el Ctrl-Z.)
 std::size_t linea_directa(std::string_view trozo, std::string_view& linea);
 
 // Fuente en memoria: el texto entero de un archivo DOS.
 struct lector_memoria final : lector_lineas {
-    explicit lector_memoria(std::string_view t) : texto(t) {}
+    explicit lector_memoria(std::string_view t) : texto(t.substr(0, t.find('\x1a'))) {}
     bool siguiente(std::string_view& linea) override;
     bool rebobina() override;
 
     std::string_view texto;
     std::size_t pos = 0;
-    decodificador_dos dos;
     std::string copia;  // la linea cuando no se puede dar sin copiarla
 };
 

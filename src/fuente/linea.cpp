@@ -1,19 +1,33 @@
 #include "fuente/linea.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "instrucciones/tablas.h"
 
 namespace hc12 {
 namespace {
 
-// siguiente_palabra: la palabra que empieza en pos o despues (solo el blanco
-// separa); avanza pos tras ella. Ausente si no quedan palabras.
+constexpr bool es_blanco(char c) { return c == ' ' || c == '\t'; }
+
+// salta_blancos: primera posicion desde pos que no es blanco ni TAB. Las
+// columnas de blancos de una fuente alineada se saltan de ocho en ocho.
+std::size_t salta_blancos(std::string_view t, std::size_t pos) {
+    constexpr std::uint64_t OCHO_BLANCOS = 0x2020202020202020ull;
+    for (std::uint64_t ocho; pos + 8 <= t.size(); pos += 8) {
+        std::memcpy(&ocho, t.data() + pos, 8);
+        if (ocho != OCHO_BLANCOS) break;
+    }
+    while (pos < t.size() && es_blanco(t[pos])) ++pos;
+    return pos;
+}
+
+// siguiente_palabra: la palabra que empieza en pos o despues; avanza pos tras
+// ella. Ausente si no quedan palabras.
 std::optional<std::string_view> siguiente_palabra(std::string_view t, std::size_t& pos) {
-    std::size_t ini = pos;
-    while (ini < t.size() && t[ini] == ' ') ++ini;
+    const std::size_t ini = salta_blancos(t, pos);
     std::size_t fin = ini;
-    while (fin < t.size() && t[fin] != ' ') ++fin;
+    while (fin < t.size() && !es_blanco(t[fin])) ++fin;
     pos = fin;
     if (ini == fin) return std::nullopt;
     return t.substr(ini, fin - ini);
@@ -21,13 +35,8 @@ std::optional<std::string_view> siguiente_palabra(std::string_view t, std::size_
 
 }  // namespace
 
-std::string_view limpia_linea(std::string_view linea, std::string& trabajo) {
-    const std::string_view util = linea.substr(0, std::min(linea.find('\n'), linea.find(';')));
-    if (util.find('\t') == std::string_view::npos) return util;
-    trabajo.assign(util);
-    for (char& c : trabajo)
-        if (c == '\t') c = ' ';
-    return trabajo;
+std::string_view limpia_linea(std::string_view linea) {
+    return linea.substr(0, linea.find(';'));
 }
 
 campos divide_linea(std::string_view limpia) {

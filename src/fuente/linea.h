@@ -15,12 +15,13 @@ struct campos {
     std::optional<std::string_view> operando;
 };
 
-// limpia_linea: la linea hasta el primer LF o ";", con cada TAB convertido en
-// blanco. Sin TAB es una vista de la propia linea; con ellos, de la copia que
-// se hace en trabajo.
-std::string_view limpia_linea(std::string_view linea, std::string& trabajo);
+// limpia_linea: la parte util de una linea leida (que llega sin su LF):
+// hasta el primer ";", que corta tambien dentro de unas comillas. Es una
+// vista de la propia linea.
+std::string_view limpia_linea(std::string_view linea);
 
 // divide_linea: reparte las palabras de la linea limpia en los tres campos.
+// Separan las palabras el blanco y el TAB, que cuenta como un blanco.
 campos divide_linea(std::string_view limpia);
 
 // es_fin_de_paso: si la linea que se acaba de tratar termina el paso (END).

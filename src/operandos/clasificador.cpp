@@ -32,11 +32,12 @@ private:
     std::string largo;
 };
 
-// registro_indice: 0, 1 (X) o 2 (Y) segun las comas del texto; decide la
-// ultima coma que coincide, y en cada coma X se prueba antes que Y.
-int registro_indice(std::string_view t) {
+// registro_indice: 0, 1 (X) o 2 (Y) segun las comas del texto, la primera en
+// primera_coma; decide la ultima que coincide, y en cada coma X se prueba
+// antes que Y.
+int registro_indice(std::string_view t, std::size_t primera_coma) {
     int idx = 0;
-    for (std::size_t i = t.find(','); i != std::string_view::npos; i = t.find(',', i + 1)) {
+    for (std::size_t i = primera_coma; i != std::string_view::npos; i = t.find(',', i + 1)) {
         const char sig = i + 1 < t.size() ? t[i + 1] : '\0';
         const char sig2 = i + 2 < t.size() ? t[i + 2] : '\0';
         if (sig == 'X' || sig2 == 'X') idx = 1;
@@ -76,8 +77,9 @@ int es_operando(std::optional<std::string_view> texto) {
     if (inm) {
         valor = t.substr(1);
     } else {
-        valor = t.substr(0, t.find(','));
-        idx = registro_indice(t);
+        const std::size_t coma = t.find(',');
+        valor = t.substr(0, coma);
+        idx = registro_indice(t, coma);
     }
     switch (valida_operando(valor)) {
         case TEXTO_LITERAL: return modo_literal(valor_operando, inm, idx);

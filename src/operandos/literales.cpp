@@ -1,5 +1,6 @@
 #include "operandos/literales.h"
 
+#include <array>
 #include <string>
 
 #include "instrucciones/tablas.h"
@@ -14,12 +15,16 @@ bool es_hex(unsigned char c) {
     return es_digito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// Valor de un digito hexadecimal (las minusculas valen como las mayusculas).
-unsigned valor_digito(unsigned char c) {
-    if (es_digito(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return c - 'A' + 10;
-}
+// Valor de cada digito hexadecimal (las minusculas valen como las
+// mayusculas); los conversores no reciben otros caracteres.
+constexpr std::array<std::uint8_t, 256> valores_digito = [] {
+    std::array<std::uint8_t, 256> v{};
+    for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+    return v;
+}();
+unsigned valor_digito(unsigned char c) { return valores_digito[c]; }
 
 // posicional: valor de los digitos en la base, de izquierda a derecha
 // (total = total * base + digito), en aritmetica sin signo de 32 bits: da el

@@ -73,39 +73,79 @@ constexpr std::array<std::size_t, NUM_COLUMNAS + 1> primera_fila = [] {
 }();
 
 // encaja: si la fila vale para la mnemonica y el modo.
-bool encaja(const fila_tamano& f, int indice, int modo) {
+constexpr bool encaja(const fila_tamano& f, int indice, int modo) {
     if (f.requiere != 0 && !es_del_grupo(indice, static_cast<grupo>(f.requiere))) return false;
     if (f.excluye != 0 && es_del_grupo(indice, static_cast<grupo>(f.excluye))) return false;
     return modo == f.modo1 || modo == f.modo2;
 }
 
-// tamano: bytes del codigo de operacion mas los del operando de la fila.
-int tamano(const fila_tamano& f, std::uint16_t celda, std::int32_t valor) {
-    const int op = f.bytes_operando == POR_DESPLAZAMIENTO ? bytes_indexado(valor) : f.bytes_operando;
-    return bytes_codigo(celda) + op;
+// Eleccion de columna para una mnemonica y un modo, sin el valor: el tamano
+// es el de un desplazamiento indexado de 0..8, y crece en uno de 9 a 255.
+struct eleccion_fija {
+    std::int8_t columna = -1;
+    std::uint8_t estado = 0;
+    std::uint8_t bytes = 0;
+    std::uint8_t byt = 0;
+    bool por_desplazamiento = false;
+};
+
+// calcula: la busqueda de columna tal como la describe la tabla de filas.
+constexpr eleccion_fija calcula(int indice, int modo, paso p) {
+    eleccion_fija e;
+    for (int col = COL_INM; col <= COL_REL; ++col) {
+        if (!celda_usable(indice, col)) continue;
+        const int codigo = bytes_codigo(cod_maq[indice][col]);
+        for (std::size_t i = primera_fila[col]; i < primera_fila[col + 1]; ++i) {
+            const fila_tamano& f = filas[i];
+            if (!encaja(f, indice, modo)) continue;
+            if (f.tipo != regla::acepta && p == paso::segundo) break;
+            const bool desp = f.bytes_operando == POR_DESPLAZAMIENTO;
+            const int bytes = codigo + (desp ? bytes_indexado(0) : f.bytes_operando);
+            if (f.tipo == regla::supone_paso1) {
+                e.byt = static_cast<std::uint8_t>(bytes);
+                break;
+            }
+            e.columna = static_cast<std::int8_t>(col);
+            e.estado = static_cast<std::uint8_t>(f.estado != 0 ? f.estado : modo);
+            e.bytes = static_cast<std::uint8_t>(bytes);
+            e.por_desplazamiento = desp;
+            return e;
+        }
+    }
+    return e;
+}
+
+// Los modos que puede dar es_operando, en posiciones 0..12.
+constexpr int NUM_MODOS = 13;
+constexpr int posicion_modo(int modo) { return modo == OPERANDO_INVALIDO ? 0 : modo - 99; }
+static_assert(posicion_modo(REF_ETIQUETA_INM) == NUM_MODOS - 1);
+
+// Todas las elecciones de los dos pasos, calculadas una vez al primer uso.
+using elecciones = std::array<std::array<eleccion_fija, NUM_MODOS>, NUM_INSTRUCCIONES>;
+const std::array<elecciones, 2>& tabla_elecciones() {
+    static const std::array<elecciones, 2> t = [] {
+        std::array<elecciones, 2> r{};
+        for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+            for (int m = 0; m < NUM_MODOS; ++m) {
+                const int modo = m == 0 ? OPERANDO_INVALIDO : m + 99;
+                r[0][i][m] = calcula(i, modo, paso::primero);
+                r[1][i][m] = calcula(i, modo, paso::segundo);
+            }
+        return r;
+    }();
+    return t;
 }
 
 }  // namespace
 
 eleccion busca_columna(int indice, int modo, std::int32_t valor, paso p) {
+    if (modo != OPERANDO_INVALIDO && (modo < INMEDIATO_8 || modo > REF_ETIQUETA_INM)) return {};
+    const eleccion_fija& f = tabla_elecciones()[p == paso::primero ? 0 : 1][indice][posicion_modo(modo)];
     eleccion e;
-    for (int col = COL_INM; col <= COL_REL; ++col) {
-        if (!celda_usable(indice, col)) continue;
-        const std::uint16_t celda = cod_maq[indice][col];
-        for (std::size_t i = primera_fila[col]; i < primera_fila[col + 1]; ++i) {
-            const fila_tamano& f = filas[i];
-            if (!encaja(f, indice, modo)) continue;
-            if (f.tipo != regla::acepta && p == paso::segundo) break;
-            if (f.tipo == regla::supone_paso1) {
-                e.byt = tamano(f, celda, valor);
-                break;
-            }
-            e.columna = col;
-            e.estado = f.estado != 0 ? f.estado : modo;
-            e.bytes = tamano(f, celda, valor);
-            return e;
-        }
-    }
+    e.columna = f.columna;
+    e.estado = f.estado;
+    e.bytes = f.bytes + (f.por_desplazamiento && bytes_indexado(valor) == 2 ? 1 : 0);
+    e.byt = f.byt;
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +12,6 @@
 
 namespace hc12 {
 namespace {
-
-constexpr std::size_t TAMANO_BUFER = 1 << 16;
 
 // escribe_todo: escribe n bytes en fd aunque write los tome por partes.
 bool escribe_todo(int fd, const char* p, std::size_t n) {
@@ -26,7 +25,8 @@ bool escribe_todo(int fd, const char* p, std::size_t n) {
     return true;
 }
 
-// rellena: lee el siguiente bloque del archivo; false al final o con error.
+// rellena: lee el siguiente bloque del archivo, recortado en un Ctrl-Z que
+// termine el texto; false al final o con error.
 bool rellena(lector_archivo& f) {
     for (;;) {
         const ssize_t r = read(f.fd, f.bloque.data(), f.bloque.size());
@@ -38,6 +38,10 @@ bool rellena(lector_archivo& f) {
         }
         f.ini = 0;
         f.fin = static_cast<std::size_t>(r);
+        if (const void* z = std::memchr(f.bloque.data(), 26, f.fin)) {
+            f.fin = static_cast<std::size_t>(static_cast<const char*>(z) - f.bloque.data());
+            f.agotado = true;
+        }
         return true;
     }
 }
@@ -62,19 +66,19 @@ lector_archivo::~lector_archivo() {
 }
 
 bool lector_archivo::siguiente(std::string_view& linea) {
-    if (error || dos.terminado) return false;
+    if (error) return false;
     if (ini == fin && !agotado) rellena(*this);
     const std::string_view resto(bloque.data() + ini, fin - ini);
     if (const std::size_t n = linea_directa(resto, linea)) {
         ini += n;
         return true;
     }
-    // Linea partida entre bloques, con CR sueltos o con Ctrl-Z: se copia.
+    // Linea partida entre bloques o con CR sueltos: se copia.
     copia.clear();
     bool completa = false;
-    while (!completa && !dos.terminado) {
+    while (!completa) {
         if (ini == fin && (agotado || !rellena(*this))) break;
-        ini += decodifica(dos, std::string_view(bloque.data() + ini, fin - ini), copia, completa);
+        ini += decodifica(std::string_view(bloque.data() + ini, fin - ini), copia, completa);
     }
     linea = copia;
     if (error) return false;
@@ -85,14 +89,22 @@ bool lector_archivo::rebobina() {
     if (error || lseek(fd, 0, SEEK_SET) != 0) return false;
     ini = fin = 0;
     agotado = false;
-    dos = {};
     return true;
 }
 
 bool abre_fuente(const std::string& nombre, lector_archivo& f) {
     if (nombre.empty() || nombre.find('\0') != std::string::npos) return false;
-    f.fd = open(nombre.c_str(), O_RDONLY | O_CLOEXEC);
-    return f.fd >= 0;
+    // Sin bloquear: una tuberia con nombre no detiene la apertura. La fuente
+    // se lee dos veces desde su principio, asi que ha de ser un archivo normal.
+    f.fd = open(nombre.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (f.fd < 0) return false;
+    struct stat st {};
+    if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(f.fd);
+        f.fd = -1;
+        return false;
+    }
+    return true;
 }
 
 escritor_dos::~escritor_dos() {
@@ -100,21 +112,27 @@ escritor_dos::~escritor_dos() {
 }
 
 void escritor_dos::escribe(std::string_view texto) {
-    if (error) return;
-    for (std::size_t i = 0; i < texto.size();) {
-        const std::size_t lf = texto.find('\n', i);
-        const std::size_t hasta = lf == std::string_view::npos ? texto.size() : lf;
-        bufer.append(texto.data() + i, hasta - i);
-        if (lf == std::string_view::npos) break;
-        bufer.append("\r\n");
-        i = lf + 1;
+    while (!texto.empty() && !error) {
+        const std::size_t lf = texto.find('\n');
+        const std::size_t tramo = std::min(lf, texto.size());
+        // Cabe siempre un tramo de bufer.size() - 2 bytes mas el CR LF.
+        const std::size_t n = std::min(tramo, bufer.size() - 2);
+        if (usado + n + 2 > bufer.size() && !vacia()) return;
+        std::memcpy(bufer.data() + usado, texto.data(), n);
+        usado += n;
+        if (n < tramo || lf == std::string_view::npos) {
+            texto.remove_prefix(n);
+            continue;
+        }
+        bufer[usado++] = '\r';
+        bufer[usado++] = '\n';
+        texto.remove_prefix(n + 1);
     }
-    if (bufer.size() >= TAMANO_BUFER) vacia();
 }
 
 bool escritor_dos::vacia() {
-    if (!error && !bufer.empty()) error = !escribe_todo(fd, bufer.data(), bufer.size());
-    bufer.clear();
+    if (!error && usado > 0) error = !escribe_todo(fd, bufer.data(), usado);
+    usado = 0;
     return !error;
 }
 
@@ -133,8 +151,11 @@ bool mismo_archivo(int fd, const std::string& nombre) {
 
 bool crea_archivo(const std::string& nombre, int fd_fuente, escritor_dos& w) {
     if (nombre.find('\0') != std::string::npos || mismo_archivo(fd_fuente, nombre)) return false;
-    w.fd = open(nombre.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return w.fd >= 0;
+    // Sin bloquear: una tuberia con nombre sin lector falla en vez de esperar.
+    w.fd = open(nombre.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (w.fd < 0) return false;
+    fcntl(w.fd, F_SETFL, fcntl(w.fd, F_GETFL) & ~O_NONBLOCK);
+    return true;
 }
 
 bool crea_temporal(const std::string& destino, int fd_fuente, objeto_temporal& o) {
@@ -153,7 +174,9 @@ bool crea_temporal(const std::string& destino, int fd_fuente, objeto_temporal& o
 
 bool confirma(objeto_temporal& o, int fd_fuente) {
     if (o.w.fd < 0) return false;
-    bool ok = o.w.vacia() && fsync(o.w.fd) == 0;
+    // El renombrado sustituye al objeto anterior de una vez: quien lo lea ve el
+    // viejo o el nuevo completo, nunca uno a medias.
+    bool ok = o.w.vacia();
     ok = o.w.cierra() && ok;
     // El nombre pudo pasar a designar la fuente mientras se ensamblaba.
     ok = ok && !mismo_archivo(fd_fuente, o.destino) &&

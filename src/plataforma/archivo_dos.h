@@ -26,9 +26,8 @@ struct lector_archivo final : lector_lineas {
     int fd = -1;
     std::vector<char> bloque = std::vector<char>(1 << 16);
     std::size_t ini = 0, fin = 0;  // bytes de bloque aun sin leer
-    bool agotado = false;          // se llego al final del archivo
+    bool agotado = false;          // no hay mas bytes que leer (final o Ctrl-Z)
     bool error = false;
-    decodificador_dos dos;
     std::string copia;  // la linea cuando no se puede dar sin copiarla
 };
 
@@ -51,7 +50,8 @@ struct escritor_dos final : sumidero {
     bool cierra();
 
     int fd = -1;
-    std::string bufer;
+    std::vector<char> bufer = std::vector<char>(1 << 16);
+    std::size_t usado = 0;  // bytes de bufer pendientes de escribir
     bool error = false;
 };
 

@@ -13,10 +13,9 @@ void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
     e.con_loc = 0;
     e.linea = 0;
     std::string_view linea;
-    std::string trabajo;
     while (fuente.siguiente(linea)) {
         ++e.linea;
-        const campos c = divide_linea(limpia_linea(linea, trabajo));
+        const campos c = divide_linea(limpia_linea(linea));
         paso1_linea(e, c);
         if (es_fin_de_paso(c)) break;
     }
@@ -27,14 +26,19 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     e.con_errores = 0;
     e.linea = 0;
     recoleccion r;
-    r.destino = [&s](const reg& registro) { s.objeto.escribe(registro_s1(registro)); };
-    s.objeto.escribe(registro_s0(s.modulo));
+    std::string registro_s;
+    r.destino = [&s, &registro_s](const reg& registro) {
+        registro_s1(registro, registro_s);
+        s.objeto.escribe(registro_s);
+    };
+    registro_s0(s.modulo, registro_s);
+    s.objeto.escribe(registro_s);
     std::string_view linea;
-    std::string trabajo, codigo, salida;
+    std::string codigo, salida;
     cod linea_lst;
     while (fuente.siguiente(linea)) {
         ++e.linea;
-        const campos c = divide_linea(limpia_linea(linea, trabajo));
+        const campos c = divide_linea(limpia_linea(linea));
         paso2_linea(e, c, linea_lst);
         texto_codigo(linea_lst, codigo);
         linea_listado(linea_lst, codigo, salida);
@@ -47,7 +51,8 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     escribe_pie(e.con_errores, s.listado);
     if (e.con_errores == 0) {
         termina_recoleccion(r);
-        s.objeto.escribe(registro_s9(r.inicio));
+        registro_s9(r.inicio, registro_s);
+        s.objeto.escribe(registro_s);
     }
     return s.listado.bien();
 }

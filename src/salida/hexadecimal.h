@@ -2,12 +2,28 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace hc12 {
 
-// agrega_hex: anade valor en hexadecimal con al menos cifras digitos.
-inline void agrega_hex(std::string& s, std::uint32_t valor, int cifras) {
+// Texto de longitud acotada en la pila, para los campos cortos del listado.
+template <std::size_t N>
+struct texto_corto {
+    void push_back(char x) { c[n++] = x; }
+    void append(const char* p, std::size_t k) {
+        for (std::size_t i = 0; i < k; ++i) c[n++] = p[i];
+    }
+    std::string_view vista() const { return {c, n}; }
+    char c[N];
+    std::size_t n = 0;
+};
+
+// agrega_hex: anade valor en hexadecimal con al menos cifras digitos (de 1 a
+// 8 por la izquierda se rellena con ceros).
+template <class Texto>
+void agrega_hex(Texto& s, std::uint32_t valor, int cifras) {
     char buf[16];
     int n = 0;  // cifras escritas desde el final de buf
     do {

@@ -11,8 +11,11 @@
 namespace hc12 {
 namespace {
 
+// El texto de codigo mas largo: "\t" 4 cifras, blanco, 4 cifras, "\t".
+using texto_de_codigo = texto_corto<16>;
+
 // campo_codigo: "\t" sin codigo, "\t%.2X " o "\t%.4X " con uno de 1 o 2 bytes.
-void campo_codigo(std::uint16_t instruccion, std::string& s) {
+void campo_codigo(std::uint16_t instruccion, texto_de_codigo& s) {
     s.push_back('\t');
     if (instruccion == NO_PERMITIDO) return;
     agrega_hex(s, instruccion, instruccion > 0xFF ? 4 : 2);
@@ -21,7 +24,7 @@ void campo_codigo(std::uint16_t instruccion, std::string& s) {
 
 // campo_operando: el operando segun el estado, terminado en "\t". Los
 // formatos toman los 16 bits bajos del valor.
-void campo_operando(const cod& l, std::string& s) {
+void campo_operando(const cod& l, texto_de_codigo& s) {
     const std::uint32_t v = static_cast<std::uint32_t>(l.operando) & 0xFFFF;
     switch (l.error) {
         case DIR_DC_B: agrega_hex(s, v, v <= 0xFF ? 2 : 4); break;
@@ -35,7 +38,7 @@ void campo_operando(const cod& l, std::string& s) {
             // Post-byte indexado del CPU12: 0..8 en un byte (00..08 con X,
             // 40..48 con Y); mayor, E0 o E8 y el byte del desplazamiento.
             if (v <= 8) s.push_back(l.error == INDEXADO_X ? '0' : '4');
-            else s.append(l.error == INDEXADO_X ? "E0" : "E8");
+            else s.append(l.error == INDEXADO_X ? "E0" : "E8", 2);
             agrega_hex(s, v, v <= 8 ? 1 : 2);
             break;
         case RELATIVO:
@@ -52,8 +55,10 @@ void campo_operando(const cod& l, std::string& s) {
 void texto_codigo(const cod& l, std::string& codigo) {
     codigo.clear();
     if (l.error < 0) return;
-    campo_codigo(l.instruccion, codigo);
-    campo_operando(l, codigo);
+    texto_de_codigo t;
+    campo_codigo(l.instruccion, t);
+    campo_operando(l, t);
+    codigo.assign(t.vista());
 }
 
 void linea_listado(const cod& l, std::string_view codigo, std::string& linea) {

@@ -1,5 +1,7 @@
 #include "salida/objeto.h"
 
+#include <algorithm>
+
 #include "instrucciones/tablas.h"
 #include "salida/hexadecimal.h"
 
@@ -43,28 +45,33 @@ void constante(recoleccion& r, const cod& l) {
 
 // codigo: los pares de cifras del texto de codigo, en registros de 16 bytes.
 void codigo(recoleccion& r, const cod& l, std::string_view texto) {
-    const std::string pares = limpia_cadena(texto);
+    limpia_cadena(texto, r.pares);
+    const std::string_view pares = r.pares;
     if (pares.empty()) return;
     if (!r.primero && l.instruccion != NO_PERMITIDO) {
         r.inicio = l.contador;
         r.primero = true;
     }
     prepara(r, l.contador, false);
-    for (std::size_t i = 0; i + 1 < pares.size(); i += 2) {
-        r.actual.cadena.append(pares, i, 2);
-        if (++r.cuenta_pares == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
+    // Tantos pares como quepan en el registro; el que se llena abre el siguiente.
+    for (std::size_t i = 0; i + 1 < pares.size();) {
+        const std::size_t caben = static_cast<std::size_t>(BYTES_POR_REGISTRO - r.cuenta_pares);
+        const std::size_t n = std::min(caben, (pares.size() - i) / 2);
+        r.actual.cadena.append(pares.substr(i, 2 * n));
+        r.cuenta_pares += static_cast<int>(n);
+        i += 2 * n;
+        if (r.cuenta_pares == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
     }
 }
 
 }  // namespace
 
-std::string limpia_cadena(std::string_view texto) {
-    std::string s(texto.size(), '\0');
+void limpia_cadena(std::string_view texto, std::string& limpia) {
+    limpia.resize(texto.size());
     std::size_t n = 0;
     for (char c : texto)
-        if (c != '\t' && c != ' ') s[n++] = c;
-    s.resize(n);
-    return s;
+        if (c != '\t' && c != ' ') limpia[n++] = c;
+    limpia.resize(n);
 }
 
 void recolecta_linea(recoleccion& r, const cod& l, std::string_view texto,

@@ -29,10 +29,11 @@ struct recoleccion {
     int cuenta_pares = 0;      // bytes de codigo del registro en curso
     bool primero = false;      // ya se tomo la direccion de inicio
     std::int32_t inicio = 0;   // direccion de inicio (0 si ninguna linea tuvo codigo)
+    std::string pares;         // cifras del texto de codigo de la linea en curso
 };
 
-// limpia_cadena: el texto sin sus TAB ni sus blancos.
-std::string limpia_cadena(std::string_view texto);
+// limpia_cadena: deja en limpia el texto sin sus TAB ni sus blancos.
+void limpia_cadena(std::string_view texto, std::string& limpia);
 
 // recolecta_linea: toma los bytes de la linea (su texto de codigo, o la
 // constante de un DC) mientras no haya errores.

@@ -16,22 +16,21 @@ std::uint32_t suma_pares(std::string_view hex) {
 
 // cierra_registro: anade a la linea el complemento a uno del byte bajo de la
 // suma, y el fin de linea.
-std::string cierra_registro(std::string linea, std::uint32_t suma) {
+void cierra_registro(std::string& linea, std::uint32_t suma) {
     agrega_hex(linea, ~suma & 0xFF, 2);
     linea.push_back('\n');
-    return linea;
 }
 
 // registro_con_direccion: registro de tipo dado con su cuenta, direccion y datos.
-std::string registro_con_direccion(std::string_view tipo, std::int32_t direccion,
-                                   std::string_view datos) {
+void registro_con_direccion(std::string_view tipo, std::int32_t direccion, std::string_view datos,
+                            std::string& linea) {
     const std::uint32_t cuenta = static_cast<std::uint32_t>(datos.size() / 2 + 3);
-    std::string linea(tipo);
+    linea.assign(tipo);
     agrega_hex(linea, cuenta, 2);
     const std::size_t desde = linea.size();
     agrega_hex(linea, static_cast<std::uint32_t>(direccion) & 0xFFFF, 4);
     linea.append(datos);
-    return cierra_registro(linea, cuenta + suma_pares(std::string_view(linea).substr(desde)));
+    cierra_registro(linea, cuenta + suma_pares(std::string_view(linea).substr(desde)));
 }
 
 }  // namespace
@@ -44,9 +43,9 @@ std::string nombre_modulo(std::string_view nombre_objeto) {
     return std::string(parte.substr(0, 15));
 }
 
-std::string registro_s0(std::string_view nombre_simple) {
+void registro_s0(std::string_view nombre_simple, std::string& linea) {
     const std::uint32_t cuenta = static_cast<std::uint32_t>(nombre_simple.size() + 6);
-    std::string linea = "S0";
+    linea.assign("S0");
     agrega_hex(linea, cuenta, 2);
     linea.append("0000");
     std::uint32_t suma = cuenta + 0x2E + 0x70 + 0x72;
@@ -56,11 +55,15 @@ std::string registro_s0(std::string_view nombre_simple) {
         suma += b;
     }
     linea.append("2E7072");
-    return cierra_registro(linea, suma);
+    cierra_registro(linea, suma);
 }
 
-std::string registro_s1(const reg& r) { return registro_con_direccion("S1", r.memoria, r.cadena); }
+void registro_s1(const reg& r, std::string& linea) {
+    registro_con_direccion("S1", r.memoria, r.cadena, linea);
+}
 
-std::string registro_s9(std::int32_t inicio) { return registro_con_direccion("S9", inicio, {}); }
+void registro_s9(std::int32_t inicio, std::string& linea) {
+    registro_con_direccion("S9", inicio, {}, linea);
+}
 
 }  // namespace hc12

@@ -15,9 +15,10 @@ namespace hc12 {
 // sin sus cuatro ultimos caracteres, y de ella a lo sumo los 15 primeros.
 std::string nombre_modulo(std::string_view nombre_objeto);
 
-// registro_s0, registro_s1, registro_s9: la linea del registro con su "\n".
-std::string registro_s0(std::string_view nombre_simple);
-std::string registro_s1(const reg& r);
-std::string registro_s9(std::int32_t inicio);
+// registro_s0, registro_s1, registro_s9: dejan en linea la del registro,
+// con su "\n" (linea se reutiliza de un registro a otro).
+void registro_s0(std::string_view nombre_simple, std::string& linea);
+void registro_s1(const reg& r, std::string& linea);
+void registro_s9(std::int32_t inicio, std::string& linea);
 
 }  // namespace hc12

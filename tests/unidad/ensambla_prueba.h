@@ -38,10 +38,9 @@ inline ensambladura ensambla(std::string_view fuente) {
     r.e.con_errores = 0;
     r.e.linea = 0;
     std::string_view linea;
-    std::string trabajo;
     while (f.siguiente(linea)) {
         ++r.e.linea;
-        const campos c = divide_linea(limpia_linea(linea, trabajo));
+        const campos c = divide_linea(limpia_linea(linea));
         linea_codificada l;
         paso2_linea(r.e, c, l.registro);
         l.etiqueta = std::string(l.registro.eti);

@@ -47,8 +47,7 @@ TEST(DivisionDeLinea, CamposSegunLasPalabras) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea);
-        std::string trabajo;
-        const campos r = divide_linea(limpia_linea(c.linea, trabajo));
+        const campos r = divide_linea(limpia_linea(c.linea));
         EXPECT_EQ(texto(r.etiqueta), texto(c.etiqueta));
         EXPECT_EQ(texto(r.token), texto(c.token));
         EXPECT_EQ(texto(r.operando), texto(c.operando));
@@ -65,8 +64,7 @@ TEST(DivisionDeLinea, FinDePaso) {
         {"; END", false},     {"ENDS", false},
     };
     for (const auto& c : casos) {
-        std::string trabajo;
-        EXPECT_EQ(es_fin_de_paso(divide_linea(limpia_linea(c.linea, trabajo))), c.fin) << c.linea;
+        EXPECT_EQ(es_fin_de_paso(divide_linea(limpia_linea(c.linea))), c.fin) << c.linea;
     }
 }
 
@@ -74,8 +72,7 @@ TEST(DivisionDeLinea, FinDePaso) {
 // codigo por mucho que ocupe.
 TEST(DivisionDeLinea, LineaLargaEsUnaSola) {
     const std::string linea = "  NOP ; " + std::string(200, 'x') + " LDAA #1";
-    std::string trabajo;
-    const campos r = divide_linea(limpia_linea(linea, trabajo));
+    const campos r = divide_linea(limpia_linea(linea));
     EXPECT_EQ(texto(r.token), "[NOP]");
     EXPECT_FALSE(r.operando);
     const std::string fuente = linea + "\n";

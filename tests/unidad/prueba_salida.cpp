@@ -145,7 +145,25 @@ TEST(Objeto, NadaTrasElPrimerError) {
     for (const auto& l : r.lineas) recolecta_linea(rc, l.registro, l.codigo, l.errores_tras_linea);
     termina_recoleccion(rc);
     EXPECT_EQ(texto(regs), "0000:A7A7 ");
-    EXPECT_EQ(limpia_cadena("\t1820 FFFC\t"), "1820FFFC");
+    std::string limpia = "viejo";
+    limpia_cadena("\t1820 FFFC\t", limpia);
+    EXPECT_EQ(limpia, "1820FFFC");
+}
+
+std::string registro_s0(std::string_view nombre) {
+    std::string l = "sobra";
+    hc12::registro_s0(nombre, l);
+    return l;
+}
+std::string registro_s1(const reg& r) {
+    std::string l = "sobra";
+    hc12::registro_s1(r, l);
+    return l;
+}
+std::string registro_s9(std::int32_t inicio) {
+    std::string l = "sobra";
+    hc12::registro_s9(inicio, l);
+    return l;
 }
 
 TEST(Srec, RegistrosDeEjemplo) {

@@ -1,0 +1,136 @@
+// Micro-mediciones con Google Benchmark de las piezas que corren en cada
+// linea: la busqueda de mnemonicas, el clasificador de operandos, la
+// division de la linea en campos, el formato de la linea de listado, y la
+// ensambladura entera en memoria de un programa mediano (el que llena los
+// 64 KiB, unas 34 000 lineas).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fuente/linea.h"
+#include "generador.h"
+#include "instrucciones/tablas.h"
+#include "operandos/clasificador.h"
+#include "pasos/paso2.h"
+#include "principal/ensamblador.h"
+#include "salida/listado.h"
+
+namespace {
+
+// Palabras como las que llegan a es_token: mnemonicas del principio, del
+// medio y del final de la tabla, y etiquetas, directivas y operandos que no
+// lo son (el divisor de lineas pregunta tambien por esas).
+constexpr std::array<std::string_view, 16> palabras = {
+    "LDAA", "STAA", "BNE", "JSR", "ABA", "XGDY", "LBEQ", "NOP",
+    "INX",  "DC.B", "ORG", "BUCLE", "#$10", "$20,X", "INICIO", "ldaa"};
+
+void BM_es_token(benchmark::State& st) {
+    for (auto _ : st)
+        for (std::string_view p : palabras) benchmark::DoNotOptimize(hc12::es_token(p));
+    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * palabras.size()));
+}
+BENCHMARK(BM_es_token);
+
+// Operandos de todos los modos, una etiqueta, uno ausente y dos invalidos.
+const std::array<std::optional<std::string_view>, 16> operandos = {
+    "#$10", "#255", "#\"A\"", "#$1234", "$40", "$1234", "4,X", "$20,Y",
+    "%10101010", "@17", "BUCLE", std::nullopt, "LDAA", "12AB", "$ff,x", "4660"};
+
+void BM_es_operando(benchmark::State& st) {
+    for (auto _ : st)
+        for (const auto& o : operandos) benchmark::DoNotOptimize(hc12::es_operando(o));
+    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * operandos.size()));
+}
+BENCHMARK(BM_es_operando);
+
+// Lineas de fuente tipicas para el divisor de campos.
+constexpr std::array<std::string_view, 8> lineas = {
+    "INICIO  LDAA    #$10           ; carga el contador",
+    "\tSTAA\t$20,Y\t\t; guarda el resultado",
+    "        BNE     $1F2A",
+    "        INX",
+    "COPIA   NOP",
+    "; comentario de una linea entera",
+    "",
+    "TABLA   DC.B    $41            ; dato de la tabla"};
+
+void BM_divide_linea(benchmark::State& st) {
+    for (auto _ : st)
+        for (std::string_view l : lineas) {
+            const hc12::campos c = hc12::divide_linea(hc12::limpia_linea(l));
+            benchmark::DoNotOptimize(&c);
+        }
+    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * lineas.size()));
+}
+BENCHMARK(BM_divide_linea);
+
+// Registros del listado representativos: inmediato, extendido, indexado
+// corto y largo, inherente de dos bytes, rama, DC.B, ORG y una linea con error.
+hc12::cod registro(std::int32_t contador, std::uint16_t instruccion, std::int32_t operando, int error,
+                   std::string_view eti, std::string_view tok, std::string_view ope) {
+    hc12::cod c;
+    c.contador = contador;
+    c.instruccion = instruccion;
+    c.operando = operando;
+    c.error = error;
+    c.eti = eti;
+    c.tok = tok;
+    c.ope = ope;
+    return c;
+}
+
+const std::array<hc12::cod, 9> registros = {
+    registro(0x1000, 0x86, 0x10, hc12::INMEDIATO_8, "INICIO", "LDAA", "#$10"),
+    registro(0x1002, 0xFE, 0x1234, hc12::EXTENDIDO, "", "LDX", "$1234"),
+    registro(0x1005, 0xA6, 4, hc12::INDEXADO_X, "", "LDAA", "4,X"),
+    registro(0x1007, 0x6A, 0x20, hc12::INDEXADO_Y, "", "STAA", "$20,Y"),
+    registro(0x100A, 0xB7C5, 0, hc12::SIN_OPERANDO, "", "XGDX", ""),
+    registro(0x100C, 0x26, -2, hc12::RELATIVO, "BUCLE", "BNE", "BUCLE"),
+    registro(0x100E, hc12::NO_PERMITIDO, 0x41, hc12::DIR_DC_B, "TABLA", "DC.B", "$41"),
+    registro(0x4000, hc12::NO_PERMITIDO, 0, hc12::DIR_ORG, "", "ORG", "$4000"),
+    registro(0x100F, hc12::NO_PERMITIDO, 0, hc12::ERR_MODO_NO_PERMITIDO, "", "LDAA", "#$1234")};
+
+void BM_listado(benchmark::State& st) {
+    std::string codigo, linea;
+    for (auto _ : st)
+        for (const hc12::cod& c : registros) {
+            hc12::texto_codigo(c, codigo);
+            hc12::linea_listado(c, codigo, linea);
+            benchmark::DoNotOptimize(linea.data());
+        }
+    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * registros.size()));
+}
+BENCHMARK(BM_listado);
+
+void BM_ensambla_en_memoria(benchmark::State& st) {
+    struct programa {
+        hc12::medicion::resumen_fuente r;
+        std::string texto;
+    };
+    static const programa p = [] {
+        programa q;
+        q.texto = hc12::medicion::genera_programa(&q.r);
+        return q;
+    }();
+    const std::string& fuente = p.texto;
+    const hc12::medicion::resumen_fuente& r = p.r;
+    if (hc12::ensambla_en_memoria(fuente, "F.s19").errores != 0) {
+        st.SkipWithError("la fuente generada tiene errores");
+        return;
+    }
+    for (auto _ : st) {
+        hc12::resultado_memoria res = hc12::ensambla_en_memoria(fuente, "F.s19");
+        benchmark::DoNotOptimize(res.listado.data());
+    }
+    st.SetItemsProcessed(st.iterations() * r.lineas);  // lineas de fuente por segundo
+    st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(fuente.size()));
+    st.counters["lineas"] = static_cast<double>(r.lineas);
+}
+BENCHMARK(BM_ensambla_en_memoria)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Compila el objetivo de libFuzzer en build-fuzz y lo corre FUZZ_SEGUNDOS
+# segundos (60 si no se dice) sobre un corpus temporal: las semillas, las
+# regresiones y las fuentes .ASM de ejemplos/ y de los casos de extremo a
+# extremo. Termina con error si el fuzzer encuentra algo; cada entrada que
+# fallo se copia en fuzz/regresiones/ para que la repitan las pruebas.
+set -euo pipefail
+
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+fuzz="$raiz/fuzz"
+build="$raiz/build-fuzz"
+segundos="${FUZZ_SEGUNDOS:-60}"
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: hace falta clang++ (paquete clang) con su runtime de libFuzzer" >&2
+  exit 2
+fi
+
+generador=()
+command -v ninja >/dev/null 2>&1 && generador=(-G Ninja)
+cmake -S "$raiz" -B "$build" "${generador[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_FUZZER=ON -DHC12_PRUEBAS=OFF >/dev/null
+cmake --build "$build" --target objetivo_fuzz -j "$(nproc 2>/dev/null || echo 2)"
+
+trabajo="$(mktemp -d "${TMPDIR:-/tmp}/hc12-fuzz-XXXXXX")"
+trap 'rm -rf "$trabajo"' EXIT
+corpus="$trabajo/corpus"
+hallazgos="$trabajo/hallazgos"
+mkdir -p "$corpus" "$hallazgos"
+
+# Corpus de partida. Los nombres llevan un prefijo por origen y la carpeta
+# de cada archivo, para que dos fuentes de igual nombre no se pisen.
+copia() {  # copia PREFIJO CARPETA ARGUMENTOS_DE_FIND...
+  local prefijo="$1" carpeta="$2" a
+  shift 2
+  [[ -d "$carpeta" ]] || return 0
+  while IFS= read -r -d '' a; do
+    cp "$a" "$corpus/$prefijo-$(basename "$(dirname "$a")")-$(basename "$a")"
+  done < <(find "$carpeta" -type f "$@" -print0)
+}
+copia semilla "$fuzz/semillas"
+copia regresion "$fuzz/regresiones" ! -name '.gitkeep' ! -name 'LEEME'
+copia ejemplo "$raiz/ejemplos" -iname '*.asm'
+copia caso "$raiz/tests/e2e/casos" -iname '*.asm'
+echo "fuzz: $(ls "$corpus" | wc -l) entradas de partida, $segundos s"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+estado=0
+"$build/fuzz/objetivo_fuzz" \
+  -max_total_time="$segundos" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  -dict="$fuzz/diccionario.txt" -artifact_prefix="$hallazgos/" -print_final_stats=1 \
+  "$corpus" || estado=$?
+
+# Un fallo (crash, leak, timeout, oom, propiedad rota) deja su entrada en
+# hallazgos/: se guarda como regresion con su nombre de libFuzzer.
+shopt -s nullglob
+encontrados=("$hallazgos"/*)
+for a in "${encontrados[@]}"; do
+  cp "$a" "$fuzz/regresiones/$(basename "$a")"
+  echo "fuzz: hallazgo guardado en fuzz/regresiones/$(basename "$a")" >&2
+done
+if [[ $estado -ne 0 || ${#encontrados[@]} -gt 0 ]]; then
+  echo "fuzz: FALLO (estado $estado, ${#encontrados[@]} hallazgos)" >&2
+  exit 1
+fi
+echo "fuzz: sin hallazgos en $segundos s"

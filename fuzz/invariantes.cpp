@@ -1,0 +1,305 @@
+#include "invariantes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "instrucciones/tablas.h"
+#include "operandos/literales.h"
+
+namespace invariantes {
+namespace {
+
+// Campos de una linea de la fuente tal como los ve cada paso (vacios si
+// faltan); son vistas sobre el texto ya leido.
+struct campos_fuente {
+    std::string_view eti, tok, ope;
+};
+
+// Un byte del programa y la direccion (16 bits) en que queda.
+struct byte_situado {
+    std::uint32_t direccion;
+    unsigned valor;
+    bool operator==(const byte_situado&) const = default;
+};
+
+const std::string_view mensajes_validos[] = {
+    "ERROR: ETIQUETA NO VALIDA",
+    "ERROR: ETIQUETA NO DEFINIDA",
+    "ERROR: INSTRUCCION NO VALIDA",
+    "ERROR: OPERANDO NO VALIDO",
+    "ERROR: LA INSTRUCCION NO PERMITE ESTE MODO DE DIRECCIONAMIENTO",
+    "ERROR: SALTO FUERA DE RANGO",
+};
+
+// parte: el texto cortado en cada separador (n separadores dan n + 1 trozos).
+std::vector<std::string_view> parte(std::string_view t, char separador) {
+    std::vector<std::string_view> r;
+    for (std::size_t i = 0;;) {
+        const std::size_t s = t.find(separador, i);
+        if (s == std::string_view::npos) {
+            r.push_back(t.substr(i));
+            return r;
+        }
+        r.push_back(t.substr(i, s - i));
+        i = s + 1;
+    }
+}
+
+// columnas: las columnas de una linea del listado, separadas por TAB; da
+// cuantas son, o 7 si pasan de 6.
+std::size_t columnas(std::string_view linea, std::string_view (&p)[6]) {
+    std::size_t n = 0;
+    for (std::size_t i = 0;; ++n) {
+        if (n == 6) return 7;
+        const std::size_t s = linea.find('\t', i);
+        p[n] = linea.substr(i, s == std::string_view::npos ? s : s - i);
+        if (s == std::string_view::npos) return n + 1;
+        i = s + 1;
+    }
+}
+
+// lineas_terminadas: las lineas de un texto en que cada una acaba en "\n";
+// ausente si queda algo tras el ultimo "\n".
+std::optional<std::vector<std::string_view>> lineas_terminadas(std::string_view t) {
+    if (!t.empty() && t.back() != '\n') return std::nullopt;
+    std::vector<std::string_view> r = parte(t, '\n');
+    r.pop_back();  // el trozo vacio tras el ultimo "\n"
+    return r;
+}
+
+bool es_hex_mayuscula(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+bool todo_hex(std::string_view t) {
+    for (char c : t)
+        if (!es_hex_mayuscula(c)) return false;
+    return true;
+}
+
+unsigned valor_hex(std::string_view dos_cifras) {
+    unsigned v = 0;
+    for (char c : dos_cifras) v = v * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'A' + 10);
+    return v;
+}
+
+std::string en_hex(std::string_view bytes) {
+    static constexpr char cifras[] = "0123456789ABCDEF";
+    std::string r;
+    for (unsigned char b : bytes) {
+        r.push_back(cifras[b >> 4]);
+        r.push_back(cifras[b & 15]);
+    }
+    return r;
+}
+
+// lineas_de_la_fuente: lo que leen los pasos, calculado aparte del
+// ensamblador. Texto DOS: fuera todo CR, fin en el primer Ctrl-Z, una linea
+// por LF y la ultima sin LF si le queda algo. Cada linea se corta en su ";",
+// los TAB valen como blancos y las palabras reparten los campos; la lectura
+// para tras la linea cuya mnemonica es END. texto recibe la fuente leida, que
+// las vistas de los campos necesitan.
+std::vector<campos_fuente> lineas_de_la_fuente(std::string_view fuente, std::string& texto) {
+    texto.clear();
+    for (char c : fuente) {
+        if (c == 26) break;
+        if (c != '\r') texto.push_back(c);
+    }
+    std::vector<std::string_view> crudas = parte(texto, '\n');
+    if (crudas.back().empty()) crudas.pop_back();
+    std::vector<campos_fuente> r;
+    r.reserve(crudas.size());
+    for (std::string_view cruda : crudas) {
+        const std::string_view limpia = cruda.substr(0, cruda.find(';'));
+        std::string_view palabras[3];
+        std::size_t n = 0;
+        for (std::size_t i = 0; n < 3;) {
+            const std::size_t ini = limpia.find_first_not_of(" \t", i);
+            if (ini == std::string_view::npos) break;
+            const std::size_t fin = std::min(limpia.find_first_of(" \t", ini), limpia.size());
+            palabras[n++] = limpia.substr(ini, fin - ini);
+            i = fin;
+        }
+        campos_fuente c;
+        if (n == 1) {
+            c.tok = palabras[0];
+        } else if (n == 2 && hc12::es_token(palabras[1]) != -1) {
+            c.eti = palabras[0];
+            c.tok = palabras[1];
+        } else if (n == 2) {
+            c.tok = palabras[0];
+            c.ope = palabras[1];
+        } else if (n == 3) {
+            c = {palabras[0], palabras[1], palabras[2]};
+        }
+        r.push_back(c);
+        if (c.tok == "END") break;
+    }
+    return r;
+}
+
+// registro_valido: si la linea es un registro S bien formado: tipo, cuenta
+// que coincide con lo que sigue, cifras en mayusculas y suma de control que
+// verifica (el byte bajo de la suma de todos los bytes, la suya incluida, es FF).
+bool registro_valido(std::string_view l) {
+    if (l.size() < 10 || l[0] != 'S' || (l.size() - 2) % 2 != 0) return false;
+    const std::string_view hex = l.substr(2);
+    if (!todo_hex(hex) || valor_hex(hex.substr(0, 2)) != hex.size() / 2 - 1) return false;
+    unsigned suma = 0;
+    for (std::size_t i = 0; i < hex.size(); i += 2) suma += valor_hex(hex.substr(i, 2));
+    return (suma & 0xFF) == 0xFF;
+}
+
+// mismo_campo: el campo del listado es el de la fuente; uno de mas de 14
+// caracteres puede salir cortado, pero no en menos de 14.
+bool mismo_campo(std::string_view listado, std::string_view fuente) {
+    if (fuente.size() <= 14) return listado == fuente;
+    return listado.size() >= 14 && fuente.substr(0, listado.size()) == listado;
+}
+
+bool es_indexada_de_dos_bytes(std::string_view tok) {
+    for (std::string_view m : {"EMAXD", "EMAXM", "EMIND", "EMINM", "ETBL", "MAXA", "MAXM", "MINA",
+                               "MINM", "TBL"})
+        if (tok == m) return true;
+    return false;
+}
+
+std::string describe(std::string_view que, std::size_t linea) {
+    return std::string(que) + " (linea " + std::to_string(linea + 1) + ")";
+}
+
+// comprueba_objeto: el archivo objeto de una fuente sin errores frente a los
+// bytes y la direccion de inicio que muestra el listado.
+std::string comprueba_objeto(std::string_view objeto, const std::vector<byte_situado>& del_listado,
+                             std::optional<std::uint32_t> inicio) {
+    const auto lineas = lineas_terminadas(objeto);
+    if (!lineas) return "el objeto no acaba en fin de linea";
+    if (lineas->size() < 3) return "el objeto no tiene S0, algun S1 y S9";
+    std::vector<byte_situado> del_objeto;
+    for (std::size_t k = 0; k < lineas->size(); ++k) {
+        const std::string_view l = (*lineas)[k];
+        if (!registro_valido(l)) return describe("registro S mal formado: " + std::string(l), k);
+        const std::string_view tipo = l.substr(0, 2);
+        const std::string_view datos = l.substr(8, l.size() - 10);
+        const std::uint32_t direccion = valor_hex(l.substr(4, 4));
+        if (k == 0) {
+            if (tipo != "S0" || direccion != 0 || datos != en_hex(MODULO) + "2E7072")
+                return "el primer registro no es el S0 del modulo: " + std::string(l);
+        } else if (k + 1 == lineas->size()) {
+            if (tipo != "S9" || !datos.empty())
+                return "el ultimo registro no es un S9: " + std::string(l);
+            if (inicio && direccion != *inicio)
+                return "el S9 no lleva la direccion de la primera instruccion: " + std::string(l);
+        } else {
+            if (tipo != "S1") return describe("registro intermedio que no es S1", k);
+            if (datos.size() > 32) return describe("S1 de mas de 16 bytes", k);
+            for (std::size_t i = 0; i < datos.size(); i += 2)
+                del_objeto.push_back({(direccion + static_cast<std::uint32_t>(i / 2)) & 0xFFFF,
+                                      valor_hex(datos.substr(i, 2))});
+        }
+    }
+    if (del_objeto != del_listado)
+        return "los bytes del objeto o sus direcciones no son los del listado";
+    return {};
+}
+
+}  // namespace
+
+std::string comprueba(std::string_view fuente, const hc12::resultado_memoria& r) {
+    if (r.errores < 0) return "cuenta de errores negativa";
+    if (r.objeto.empty() != (r.errores > 0)) return "hay objeto con errores o falta sin ellos";
+
+    // Un mensaje, de los seis, por cada linea con error.
+    const auto mensajes = lineas_terminadas(r.mensajes);
+    if (!mensajes) return "los mensajes no acaban en fin de linea";
+    for (std::string_view m : *mensajes) {
+        bool conocido = false;
+        for (std::string_view v : mensajes_validos) conocido = conocido || m == v;
+        if (!conocido) return "mensaje desconocido: " + std::string(m);
+    }
+
+    // Una linea de listado por linea leida, y el pie con la cuenta.
+    const std::string pie = std::to_string(r.errores) + " ERRORES ";
+    const std::string_view listado = r.listado;
+    if (listado.size() < pie.size() || listado.substr(listado.size() - pie.size()) != pie)
+        return "el listado no acaba en el pie \"" + pie + "\"";
+    const auto lineas = lineas_terminadas(listado.substr(0, listado.size() - pie.size()));
+    if (!lineas) return "el pie no empieza una linea";
+    std::string texto;
+    const std::vector<campos_fuente> fuente_leida = lineas_de_la_fuente(fuente, texto);
+    if (lineas->size() != fuente_leida.size())
+        return "el listado tiene " + std::to_string(lineas->size()) + " lineas y se leyeron " +
+               std::to_string(fuente_leida.size());
+
+    std::int64_t lineas_con_error = 0;
+    std::vector<byte_situado> bytes;
+    std::optional<std::uint32_t> inicio;
+    std::int64_t siguiente = -1;  // direccion tras los bytes de la linea anterior, o -1
+    for (std::size_t k = 0; k < lineas->size(); ++k) {
+        // Direccion, "\t", codigo, "\t\t" (o solo "\t\t" si hay error) y los
+        // tres campos separados por TAB: los campos no contienen TAB.
+        std::string_view p[6];
+        const std::size_t n = columnas((*lineas)[k], p);
+        if (n != 5 && n != 6) return describe("linea de listado sin su forma", k);
+        if (p[0].size() != 4 || !todo_hex(p[0])) return describe("direccion mal escrita", k);
+        const campos_fuente& f = fuente_leida[k];
+        if (!mismo_campo(p[n - 3], f.eti) || !mismo_campo(p[n - 2], f.tok) ||
+            !mismo_campo(p[n - 1], f.ope))
+            return describe("los campos listados no son los de la fuente", k);
+        const std::uint32_t direccion = valor_hex(p[0]);
+        if (siguiente >= 0 && f.tok != "ORG" && direccion != siguiente)
+            return describe("la direccion no sigue a los bytes de la linea anterior", k);
+        siguiente = -1;
+        if (n == 5) {
+            ++lineas_con_error;
+            if (!p[1].empty()) return describe("linea con error y con codigo", k);
+            continue;
+        }
+        // Codigo: codigo de operacion de 2 o 4 cifras y un blanco, si hay, y
+        // el operando en 0, 2 o 4 cifras.
+        if (!p[2].empty()) return describe("columna de codigo mal cerrada", k);
+        std::string_view codigo = p[1];
+        const std::size_t blanco = codigo.find(' ');
+        if (blanco != std::string_view::npos) {
+            if ((blanco != 2 && blanco != 4) || !todo_hex(codigo.substr(0, blanco)))
+                return describe("codigo de operacion mal escrito", k);
+            if (!inicio) inicio = direccion;
+            codigo.remove_prefix(blanco + 1);
+        }
+        if ((codigo.size() != 0 && codigo.size() != 2 && codigo.size() != 4) || !todo_hex(codigo))
+            return describe("operando mal escrito en el codigo", k);
+        std::string pares(p[1]);
+        std::erase(pares, ' ');
+        if (r.errores == 0)
+            for (std::size_t i = 0; i < pares.size(); i += 2)
+                bytes.push_back({(direccion + static_cast<std::uint32_t>(i / 2)) & 0xFFFF,
+                                 valor_hex(std::string_view(pares).substr(i, 2))});
+        // Las mnemonicas indexadas de dos bytes de codigo pueden ocupar uno
+        // menos de los que muestran: la eleccion es libre.
+        if (!pares.empty() && !es_indexada_de_dos_bytes(f.tok))
+            siguiente = (direccion + static_cast<std::uint32_t>(pares.size() / 2)) & 0xFFFF;
+    }
+    // Un mensaje por linea con error; una linea cuenta uno o dos errores
+    // (una etiqueta no valida y otro error despues).
+    if (static_cast<std::int64_t>(mensajes->size()) != lineas_con_error)
+        return "no hay un mensaje por linea con error";
+    if (r.errores < lineas_con_error || r.errores > 2 * lineas_con_error)
+        return "la cuenta de errores no cuadra con las lineas con error";
+    if (r.errores == 0) return comprueba_objeto(r.objeto, bytes, inicio);
+    return {};
+}
+
+std::string ensambla_y_comprueba(std::string_view fuente) {
+    // El programa arranca con el valor del ultimo literal a 0; aqui se fuerza
+    // ese estado y luego uno que otra fuente podria haber dejado.
+    hc12::valor_operando = 0;
+    const hc12::resultado_memoria r = hc12::ensambla_en_memoria(fuente, NOMBRE_OBJETO);
+    hc12::valor_operando = 0x1234;
+    const hc12::resultado_memoria otra = hc12::ensambla_en_memoria(fuente, NOMBRE_OBJETO);
+    if (otra.listado != r.listado || otra.mensajes != r.mensajes || otra.objeto != r.objeto ||
+        otra.errores != r.errores)
+        return "el resultado depende de lo que dejo una ensambladura anterior";
+    return comprueba(fuente, r);
+}
+
+}  // namespace invariantes
