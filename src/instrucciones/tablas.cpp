@@ -54,7 +54,15 @@ constexpr bool claves_ascendentes() {
     return true;
 }
 
+// Cada mnemonica se encuentra en su propio indice.
+constexpr bool todas_se_encuentran() {
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+        if (es_token(tabins[i]) != i) return false;
+    return true;
+}
+
 static_assert(tabins.size() == 200);
+static_assert(todas_se_encuentran());
 static_assert(claves_ascendentes());
 static_assert(orden_ascendente(), "tabins debe estar en orden ASCII ascendente");
 static_assert(mnemonicas_bien_formadas());

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace hc12 {
@@ -295,12 +297,18 @@ inline constexpr std::array<directiva, 8> directivas = {{
 
 namespace detalle {
 // clave: un texto de hasta cinco caracteres empaquetado en un entero con su
-// longitud, de modo que el orden de las claves es el orden ASCII de los textos
-// (y un byte 0 dentro del texto nunca lo confunde con otro mas corto).
+// longitud: textos distintos dan claves distintas (tambien con un byte 0
+// dentro), y el orden de las claves es el orden ASCII de los textos.
 constexpr std::uint64_t clave(std::string_view t) {
     std::uint64_t k = 0;
-    for (std::size_t i = 0; i < 5; ++i)
-        k = (k << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+        for (std::size_t i = 0; i < 5; ++i)
+            k = (k << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+    } else {
+        // Los caracteres, el primero en el byte bajo, pasan a ir de mayor a menor.
+        std::memcpy(&k, t.data(), t.size() < 5 ? t.size() : 5);
+        k = __builtin_bswap64(k) >> 24;
+    }
     return (k << 8) | t.size();
 }
 
@@ -309,24 +317,33 @@ inline constexpr std::array<std::uint64_t, NUM_INSTRUCCIONES> claves = [] {
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i) c[i] = clave(tabins[i]);
     return c;
 }();
+
+// Tabla de dispersion de las claves (direccionamiento abierto, sondeo lineal):
+// cada casilla guarda un indice de tabins o -1.
+inline constexpr std::size_t CASILLAS = 512;
+constexpr std::size_t casilla(std::uint64_t k) { return (k * 0x9E3779B97F4A7C15ull) >> 55; }
+inline constexpr std::array<std::int16_t, CASILLAS> dispersion = [] {
+    std::array<std::int16_t, CASILLAS> t{};
+    for (auto& x : t) x = -1;
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) {
+        std::size_t c = casilla(claves[i]);
+        while (t[c] != -1) c = (c + 1) % CASILLAS;
+        t[c] = static_cast<std::int16_t>(i);
+    }
+    return t;
+}();
 }  // namespace detalle
 
 // es_token: indice 0..199 de la mnemonica igual a cadena, o -1. Comparacion
-// exacta y sensible a mayusculas; busqueda binaria sobre la tabla ordenada.
+// exacta y sensible a mayusculas, por la clave empaquetada del texto.
 constexpr int es_token(std::string_view cadena) {
     // Toda mnemonica tiene de 1 a 5 caracteres y empieza por una mayuscula.
     if (cadena.empty() || cadena.size() > 5 || cadena[0] < 'A' || cadena[0] > 'Z') return -1;
     const std::uint64_t k = detalle::clave(cadena);
-    int bajo = 0;
-    int alto = NUM_INSTRUCCIONES - 1;
-    while (bajo <= alto) {
-        const int medio = (bajo + alto) / 2;
-        const std::uint64_t m = detalle::claves[medio];
-        if (m == k) return medio;
-        if (k < m) alto = medio - 1;
-        else bajo = medio + 1;
+    for (std::size_t c = detalle::casilla(k);; c = (c + 1) % detalle::CASILLAS) {
+        const int i = detalle::dispersion[c];
+        if (i < 0 || detalle::claves[i] == k) return i;
     }
-    return -1;
 }
 
 // es_directiva: codigo 20..27 del nombre igual a cadena, o -1.

@@ -45,8 +45,8 @@ void constante(recoleccion& r, const cod& l) {
 
 // codigo: los pares de cifras del texto de codigo, en registros de 16 bytes.
 void codigo(recoleccion& r, const cod& l, std::string_view texto) {
-    limpia_cadena(texto, r.pares);
-    const std::string_view pares = r.pares;
+    const cadena_limpia limpia = limpia_cadena(texto);
+    const std::string_view pares = limpia.vista();
     if (pares.empty()) return;
     if (!r.primero && l.instruccion != NO_PERMITIDO) {
         r.inicio = l.contador;
@@ -66,12 +66,11 @@ void codigo(recoleccion& r, const cod& l, std::string_view texto) {
 
 }  // namespace
 
-void limpia_cadena(std::string_view texto, std::string& limpia) {
-    limpia.resize(texto.size());
-    std::size_t n = 0;
-    for (char c : texto)
-        if (c != '\t' && c != ' ') limpia[n++] = c;
-    limpia.resize(n);
+cadena_limpia limpia_cadena(std::string_view texto) {
+    cadena_limpia limpia;
+    for (char c : texto.substr(0, 15))
+        if (c != '\t' && c != ' ') limpia.push_back(c);
+    return limpia;
 }
 
 void recolecta_linea(recoleccion& r, const cod& l, std::string_view texto,

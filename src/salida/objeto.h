@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "pasos/paso2.h"
+#include "salida/hexadecimal.h"
 
 namespace hc12 {
 
@@ -29,11 +30,14 @@ struct recoleccion {
     int cuenta_pares = 0;      // bytes de codigo del registro en curso
     bool primero = false;      // ya se tomo la direccion de inicio
     std::int32_t inicio = 0;   // direccion de inicio (0 si ninguna linea tuvo codigo)
-    std::string pares;         // cifras del texto de codigo de la linea en curso
 };
 
-// limpia_cadena: deja en limpia el texto sin sus TAB ni sus blancos.
-void limpia_cadena(std::string_view texto, std::string& limpia);
+// Un texto de codigo sin separadores: a lo sumo 15 caracteres.
+using cadena_limpia = texto_corto<15>;
+
+// limpia_cadena: el texto (de a lo sumo 15 caracteres) sin sus TAB ni sus
+// blancos.
+cadena_limpia limpia_cadena(std::string_view texto);
 
 // recolecta_linea: toma los bytes de la linea (su texto de codigo, o la
 // constante de un DC) mientras no haya errores.

@@ -1,16 +1,15 @@
 #include "salida/srec.h"
 
-#include "operandos/literales.h"
 #include "salida/hexadecimal.h"
 
 namespace hc12 {
 namespace {
 
-// suma_pares: suma de los bytes de un texto hexadecimal, leidos de dos en dos.
+// suma_pares: suma de los bytes del texto hexadecimal recien escrito,
+// leidos de nuevo de dos en dos.
 std::uint32_t suma_pares(std::string_view hex) {
     std::uint32_t suma = 0;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        suma += static_cast<std::uint32_t>(hextoint(hex.substr(i, 2)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) suma += valor_par(hex[i], hex[i + 1]);
     return suma;
 }
 

@@ -145,9 +145,8 @@ TEST(Objeto, NadaTrasElPrimerError) {
     for (const auto& l : r.lineas) recolecta_linea(rc, l.registro, l.codigo, l.errores_tras_linea);
     termina_recoleccion(rc);
     EXPECT_EQ(texto(regs), "0000:A7A7 ");
-    std::string limpia = "viejo";
-    limpia_cadena("\t1820 FFFC\t", limpia);
-    EXPECT_EQ(limpia, "1820FFFC");
+    EXPECT_EQ(limpia_cadena("\t1820 FFFC\t").vista(), "1820FFFC");
+    EXPECT_EQ(limpia_cadena("\t\t").vista(), "");
 }
 
 std::string registro_s0(std::string_view nombre) {
