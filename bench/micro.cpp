@@ -94,11 +94,11 @@ const std::array<hc12::cod, 9> registros = {
     registro(0x100F, hc12::NO_PERMITIDO, 0, hc12::ERR_MODO_NO_PERMITIDO, "", "LDAA", "#$1234")};
 
 void BM_listado(benchmark::State& st) {
-    std::string codigo, linea;
+    std::string linea;
     for (auto _ : st)
         for (const hc12::cod& c : registros) {
-            hc12::texto_codigo(c, codigo);
-            hc12::linea_listado(c, codigo, linea);
+            const hc12::texto_de_codigo codigo = hc12::texto_codigo(c);
+            hc12::linea_listado(c, codigo.vista(), linea);
             benchmark::DoNotOptimize(linea.data());
         }
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * registros.size()));

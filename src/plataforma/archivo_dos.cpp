@@ -130,6 +130,19 @@ void escritor_dos::escribe(std::string_view texto) {
     }
 }
 
+void escritor_dos::escribe_linea(std::string_view linea) {
+    // Caso comun: la linea cabe en lo que queda del bufer; su "\n" final
+    // pasa a CR LF sin buscarlo.
+    if (error) return;
+    const std::size_t n = linea.size() - 1;
+    if (linea.empty() || linea.back() != '\n' || n + 2 > bufer.size() - usado)
+        return escribe(linea);
+    std::memcpy(bufer.data() + usado, linea.data(), n);
+    usado += n;
+    bufer[usado++] = '\r';
+    bufer[usado++] = '\n';
+}
+
 bool escritor_dos::vacia() {
     if (!error && usado > 0) error = !escribe_todo(fd, bufer.data(), usado);
     usado = 0;

@@ -43,6 +43,7 @@ struct escritor_dos final : sumidero {
     ~escritor_dos() override;
 
     void escribe(std::string_view texto) override;
+    void escribe_linea(std::string_view linea) override;
     bool bien() const override { return !error; }
     // vacia: escribe lo que guarda el bufer; false si algo se perdio.
     bool vacia();

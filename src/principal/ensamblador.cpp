@@ -29,23 +29,23 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     std::string registro_s;
     r.destino = [&s, &registro_s](const reg& registro) {
         registro_s1(registro, registro_s);
-        s.objeto.escribe(registro_s);
+        s.objeto.escribe_linea(registro_s);
     };
     registro_s0(s.modulo, registro_s);
     s.objeto.escribe(registro_s);
     std::string_view linea;
-    std::string codigo, salida;
+    std::string salida;
     cod linea_lst;
     while (fuente.siguiente(linea)) {
         ++e.linea;
         const campos c = divide_linea(limpia_linea(linea));
         paso2_linea(e, c, linea_lst);
-        texto_codigo(linea_lst, codigo);
-        linea_listado(linea_lst, codigo, salida);
-        s.listado.escribe(salida);
+        const texto_de_codigo codigo = texto_codigo(linea_lst);
+        linea_listado(linea_lst, codigo.vista(), salida);
+        s.listado.escribe_linea(salida);
         if (!s.listado.bien()) return false;
         if (linea_lst.error < 0) s.mensajes.escribe(mensaje_error(linea_lst.error));
-        recolecta_linea(r, linea_lst, codigo, e.con_errores);
+        recolecta_linea(r, linea_lst, codigo.vista(), e.con_errores);
         if (es_fin_de_paso(c)) break;
     }
     escribe_pie(e.con_errores, s.listado);

@@ -11,9 +11,6 @@
 namespace hc12 {
 namespace {
 
-// El texto de codigo mas largo: "\t" 4 cifras, blanco, 4 cifras, "\t".
-using texto_de_codigo = texto_corto<16>;
-
 // campo_codigo: "\t" sin codigo, "\t%.2X " o "\t%.4X " con uno de 1 o 2 bytes.
 void campo_codigo(std::uint16_t instruccion, texto_de_codigo& s) {
     s.push_back('\t');
@@ -52,13 +49,12 @@ void campo_operando(const cod& l, texto_de_codigo& s) {
 
 }  // namespace
 
-void texto_codigo(const cod& l, std::string& codigo) {
-    codigo.clear();
-    if (l.error < 0) return;
+texto_de_codigo texto_codigo(const cod& l) {
     texto_de_codigo t;
+    if (l.error < 0) return t;
     campo_codigo(l.instruccion, t);
     campo_operando(l, t);
-    codigo.assign(t.vista());
+    return t;
 }
 
 void linea_listado(const cod& l, std::string_view codigo, std::string& linea) {

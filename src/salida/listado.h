@@ -6,13 +6,17 @@
 #include <string_view>
 
 #include "pasos/paso2.h"
+#include "salida/hexadecimal.h"
 #include "salida/sumidero.h"
 
 namespace hc12 {
 
+// El texto de codigo mas largo: TAB, 4 cifras, blanco, 4 cifras y TAB.
+using texto_de_codigo = texto_corto<16>;
+
 // texto_codigo: campo del codigo de operacion seguido del campo del operando;
 // vacio para una linea con error.
-void texto_codigo(const cod& linea_lst, std::string& codigo);
+texto_de_codigo texto_codigo(const cod& linea_lst);
 
 // linea_listado: la linea entera del listado a partir del registro y de su
 // texto de codigo, terminada en "\n".

@@ -11,6 +11,8 @@ struct sumidero {
     virtual ~sumidero() = default;
     // escribe: anade el texto; el fin de linea es "\n".
     virtual void escribe(std::string_view texto) = 0;
+    // escribe_linea: anade una linea entera, terminada en su unico "\n".
+    virtual void escribe_linea(std::string_view linea) { escribe(linea); }
     // bien: false desde que una escritura fallo.
     virtual bool bien() const { return true; }
 };

@@ -45,7 +45,7 @@ inline ensambladura ensambla(std::string_view fuente) {
         paso2_linea(r.e, c, l.registro);
         l.etiqueta = std::string(l.registro.eti);
         l.registro.eti = l.registro.tok = l.registro.ope = {};
-        texto_codigo(l.registro, l.codigo);
+        l.codigo = std::string(texto_codigo(l.registro).vista());
         l.errores_tras_linea = r.e.con_errores;
         r.lineas.push_back(l);
         if (es_fin_de_paso(c)) break;

@@ -27,9 +27,8 @@ cod registro(std::int32_t contador, std::uint16_t instr, std::int32_t operando, 
 }
 
 std::string listado_de(const cod& l) {
-    std::string codigo, linea;
-    texto_codigo(l, codigo);
-    linea_listado(l, codigo, linea);
+    std::string linea;
+    linea_listado(l, texto_codigo(l).vista(), linea);
     return linea;
 }
 
