@@ -7,20 +7,20 @@ BUILD      := build
 BUILD_SAN  := build-san
 JOBS       := $(shell nproc 2>/dev/null || echo 2)
 SAN_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-              UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+              UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
-.PHONY: run test compila bench fuzz clean
+.PHONY: run test bench fuzz clean
 
-compila:
+run:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
-
-run: compila
+	cmake --build $(BUILD) -j $(JOBS) --target ensamblador
 	cd ejemplos && ../$(BUILD)/ensamblador
 
-test: compila
+test:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_PRUEBAS_OBLIGATORIAS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DHC12_SANEAR=ON
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DHC12_SANEAR=ON -DHC12_PRUEBAS_OBLIGATORIAS=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
