@@ -1,5 +1,6 @@
 #include "ejecuta.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -79,6 +80,19 @@ std::map<std::string, std::string> arbol_de(const fs::path& carpeta) {
     for (const auto& e : fs::recursive_directory_iterator(carpeta))
         if (e.is_regular_file())
             r[fs::relative(e.path(), carpeta).generic_string()] = lee_archivo(e.path());
+    return r;
+}
+
+informe_srec srec_info(const fs::path& objeto) {
+    informe_srec r;
+    if (std::system("command -v srec_info >/dev/null 2>&1") != 0) return r;
+    r.disponible = true;
+    const std::string orden = "srec_info '" + objeto.string() + "' 2>/dev/null";
+    FILE* p = popen(orden.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (std::size_t k; (k = std::fread(buf, 1, sizeof buf, p)) > 0;) r.texto.append(buf, k);
+    r.acepta = pclose(p) == 0;
     return r;
 }
 

@@ -42,6 +42,15 @@ std::map<std::string, std::string> archivos_de(const std::filesystem::path& carp
 // y de sus subcarpetas.
 std::map<std::string, std::string> arbol_de(const std::filesystem::path& carpeta);
 
+// Lo que dice srec_info (lector de registros S del paquete srecord) de un
+// archivo objeto: su salida y si lo acepta. Sin srec_info, disponible es false.
+struct informe_srec {
+    bool disponible = false;
+    bool acepta = false;
+    std::string texto;
+};
+informe_srec srec_info(const std::filesystem::path& objeto);
+
 // dos: el texto con cada LF como CR LF.
 std::string dos(const std::string& texto);
 

@@ -11,7 +11,6 @@
 // entradas; despues de la ejecucion no debe haber ningun otro archivo.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -80,7 +79,7 @@ TEST_P(CasoDorado, SalidaYArchivosExactos) {
 // srec_info, un lector de registros S ajeno al ensamblador, acepta cada
 // archivo objeto y ve en el la cabecera, el inicio y los datos esperados.
 TEST_P(CasoDorado, SrecInfoLoAcepta) {
-    if (std::system("command -v srec_info >/dev/null 2>&1") != 0)
+    if (!prueba::srec_info("/dev/null").disponible)
         GTEST_SKIP() << "srec_info no esta instalado (paquete srecord): comprobacion omitida";
     ejecucion_caso c(GetParam());
     bool alguno = false;
@@ -88,15 +87,10 @@ TEST_P(CasoDorado, SrecInfoLoAcepta) {
     for (const auto& [n, contenido] : prueba::arbol_de(c.dir.ruta)) {
         if (n.size() < 3 || n.substr(n.size() - 3) != "s19" || c.entradas.count(n)) continue;
         alguno = true;
-        const std::string orden = "srec_info '" + (c.dir.ruta / n).string() + "' 2>/dev/null";
-        std::string texto;
-        FILE* p = popen(orden.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        char buf[4096];
-        for (std::size_t k; (k = std::fread(buf, 1, sizeof buf, p)) > 0;) texto.append(buf, k);
-        EXPECT_EQ(pclose(p), 0) << "srec_info rechaza " << n;
+        const prueba::informe_srec i = prueba::srec_info(c.dir.ruta / n);
+        EXPECT_TRUE(i.acepta) << "srec_info rechaza " << n;
         if (fs::exists(c.origen / "srec_info.esperado")) {
-            EXPECT_EQ(texto, prueba::lee_archivo(c.origen / "srec_info.esperado"));
+            EXPECT_EQ(i.texto, prueba::lee_archivo(c.origen / "srec_info.esperado"));
         }
     }
     if (!alguno && fs::exists(c.origen / "srec_info.esperado")) ADD_FAILURE() << "no hay objeto";
