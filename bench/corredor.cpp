@@ -41,22 +41,15 @@ struct corrida {
     int senal = 0;
 };
 
-// ejecuta: corre binario en carpeta con NOMBRE en la entrada estandar y la
-// salida estandar en carpeta/salida.txt.
-corrida ejecuta(const std::string& binario, const std::string& carpeta) {
-    corrida c;
+// lanza: corre binario en carpeta con la salida estandar en el archivo
+// salida y la entrada estandar de un tubo, en el que escribe ya NOMBRE y su
+// LF; deja en escritura el extremo del tubo que sigue abierto. -1 si no pudo.
+pid_t lanza(const std::string& binario, const std::string& carpeta, const std::string& salida,
+            int& escritura) {
     int tubo[2];
-    if (pipe(tubo) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    const std::string salida = carpeta + "/salida.txt";
-    const auto antes = std::chrono::steady_clock::now();
+    if (pipe(tubo) != 0) return -1;
     const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("fork");
-        std::exit(1);
-    }
+    if (pid < 0) return -1;
     if (pid == 0) {
         close(tubo[1]);
         dup2(tubo[0], STDIN_FILENO);
@@ -74,7 +67,22 @@ corrida ejecuta(const std::string& binario, const std::string& carpeta) {
     const std::string linea = std::string(NOMBRE) + "\n";
     ssize_t w = write(tubo[1], linea.data(), linea.size());
     (void)w;
-    close(tubo[1]);
+    escritura = tubo[1];
+    return pid;
+}
+
+// ejecuta: corre binario en carpeta con NOMBRE en la entrada estandar y la
+// salida estandar en carpeta/salida.txt.
+corrida ejecuta(const std::string& binario, const std::string& carpeta) {
+    corrida c;
+    const auto antes = std::chrono::steady_clock::now();
+    int escritura = -1;
+    const pid_t pid = lanza(binario, carpeta, carpeta + "/salida.txt", escritura);
+    if (pid < 0) {
+        std::perror("lanza");
+        std::exit(1);
+    }
+    close(escritura);
     int st = 0;
     struct rusage ru {};
     while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
@@ -128,24 +136,9 @@ long memoria_propia(pid_t pid) {
 // tecla, y entonces se lee su VmHWM; luego se le da la tecla. -1 si no se
 // pudo saber.
 long memoria_exacta(const std::string& binario, const std::string& carpeta) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return -1;
-    const pid_t pid = fork();
+    int escritura = -1;
+    const pid_t pid = lanza(binario, carpeta, "/dev/null", escritura);
     if (pid < 0) return -1;
-    if (pid == 0) {
-        close(tubo[1]);
-        dup2(tubo[0], STDIN_FILENO);
-        close(tubo[0]);
-        const int fd = open("/dev/null", O_WRONLY);
-        if (fd >= 0) dup2(fd, STDOUT_FILENO);
-        if (chdir(carpeta.c_str()) != 0) _exit(127);
-        execl(binario.c_str(), binario.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(tubo[0]);
-    const std::string linea = std::string(NOMBRE) + "\n";
-    ssize_t w = write(tubo[1], linea.data(), linea.size());
-    (void)w;
     long kib = -1;
     // Hasta 60 s en pasos de 1 ms; la lectura del nombre tambien es un read
     // de 0, asi que hace falta ademas el archivo objeto ya escrito.
@@ -156,13 +149,14 @@ long memoria_exacta(const std::string& binario, const std::string& carpeta) {
         }
         int st = 0;
         if (waitpid(pid, &st, WNOHANG) == pid) {
-            close(tubo[1]);
+            close(escritura);
             return -1;
         }
         usleep(1000);
     }
-    w = write(tubo[1], "\n", 1);
-    close(tubo[1]);
+    ssize_t w = write(escritura, "\n", 1);
+    (void)w;
+    close(escritura);
     int st = 0;
     while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
     }

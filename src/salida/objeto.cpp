@@ -14,8 +14,6 @@ void abre_registro(recoleccion& r, std::int32_t direccion) {
     r.actual.memoria = direccion;
     r.actual.cadena.clear();
     r.dc = false;
-    r.cuenta_pares = 0;
-    ++r.num_registro;
 }
 
 // fin_registro: direccion que sigue al ultimo byte del registro en curso.
@@ -55,12 +53,11 @@ void codigo(recoleccion& r, const cod& l, std::string_view texto) {
     prepara(r, l.contador, false);
     // Tantos pares como quepan en el registro; el que se llena abre el siguiente.
     for (std::size_t i = 0; i + 1 < pares.size();) {
-        const std::size_t caben = static_cast<std::size_t>(BYTES_POR_REGISTRO - r.cuenta_pares);
+        const std::size_t caben = BYTES_POR_REGISTRO - r.actual.cadena.size() / 2;
         const std::size_t n = std::min(caben, (pares.size() - i) / 2);
         r.actual.cadena.append(pares.substr(i, 2 * n));
-        r.cuenta_pares += static_cast<int>(n);
         i += 2 * n;
-        if (r.cuenta_pares == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
+        if (r.actual.cadena.size() == 2 * BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
     }
 }
 

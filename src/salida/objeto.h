@@ -3,6 +3,7 @@
 // que un programa de cualquier tamano no guarda mas que el registro en curso.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace hc12 {
 
-inline constexpr int BYTES_POR_REGISTRO = 16;
+inline constexpr std::size_t BYTES_POR_REGISTRO = 16;
 
 // Un registro objeto: direccion de su primer byte y sus bytes en hexadecimal,
 // dos cifras por byte.
@@ -26,8 +27,6 @@ struct recoleccion {
     std::function<void(const reg&)> destino;  // recibe cada registro terminado
     reg actual;                // registro que se esta llenando
     bool dc = false;           // el registro en curso guarda una constante DC
-    std::int64_t num_registro = 0;  // indice del registro en curso
-    int cuenta_pares = 0;      // bytes de codigo del registro en curso
     bool primero = false;      // ya se tomo la direccion de inicio
     std::int32_t inicio = 0;   // direccion de inicio (0 si ninguna linea tuvo codigo)
 };
