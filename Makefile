@@ -1,34 +1,53 @@
 # Las dos ordenes del LEEME:
 #   make run    compila y arranca el ensamblador en ejemplos/ (teclee DEMO.ASM)
-#   make test   compila y corre todas las pruebas, y otra vez con ASan y UBSan
+#   make test   instala lo que falte, compila y corre todas las pruebas, y otra
+#               vez con ASan y UBSan
 # Ademas: make bench (mediciones) y make fuzz (fuzzer con tiempo acotado).
+#
+# Cada orden tiene su carpeta de compilacion y da todas sus opciones en cada
+# configuracion, asi que ninguna depende de lo que otra hizo antes (tampoco
+# de una configuracion fallida). Lo que cada una necesita lo comprueba e
+# instala herramientas/prepara.sh, el mismo guion que usa .ci/run.
 
-BUILD      := build
-BUILD_SAN  := build-san
-JOBS       := $(shell nproc 2>/dev/null || echo 2)
-SAN_ENV    := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-              UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+BUILD         := build
+BUILD_PRUEBAS := build-pruebas
+BUILD_SAN     := build-san
+JOBS          := $(shell nproc 2>/dev/null || echo 2)
+PREPARA       := bash herramientas/prepara.sh
+CORRE_PRUEBAS := bash herramientas/corre_pruebas.sh
+SAN_ENV       := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+                 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+# make run compila solo el programa: ni pruebas ni saneadores ni -Werror.
+OPC_RUN       := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_PRUEBAS=OFF -DHC12_SANEAR=OFF \
+                 -DHC12_ESTRICTO=OFF -DHC12_MEDICIONES=OFF -DHC12_FUZZER=OFF
+# make test: todas las pruebas obligatorias y los avisos como errores.
+OPC_PRUEBAS   := -DHC12_PRUEBAS=ON -DHC12_PRUEBAS_OBLIGATORIAS=ON -DHC12_ESTRICTO=ON \
+                 -DHC12_MEDICIONES=OFF -DHC12_FUZZER=OFF
 
 .PHONY: run test bench fuzz clean
 
 run:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(PREPARA) programa
+	cmake -S . -B $(BUILD) $(OPC_RUN)
 	cmake --build $(BUILD) -j $(JOBS) --target ensamblador
 	cd ejemplos && ../$(BUILD)/ensamblador
 
 test:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_PRUEBAS_OBLIGATORIAS=ON
-	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DHC12_SANEAR=ON -DHC12_PRUEBAS_OBLIGATORIAS=ON
+	$(PREPARA) programa pruebas
+	cmake -S . -B $(BUILD_PRUEBAS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_SANEAR=OFF $(OPC_PRUEBAS)
+	cmake --build $(BUILD_PRUEBAS) -j $(JOBS)
+	$(CORRE_PRUEBAS) $(BUILD_PRUEBAS)
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DHC12_SANEAR=ON $(OPC_PRUEBAS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
-	$(SAN_ENV) ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+	$(SAN_ENV) $(CORRE_PRUEBAS) $(BUILD_SAN)
 
 bench:
+	$(PREPARA) programa bench
 	bash bench/ejecuta.sh
 
 fuzz:
+	$(PREPARA) programa fuzz
 	bash fuzz/ejecuta.sh
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) build-bench build-fuzz
+	rm -rf $(BUILD) $(BUILD_PRUEBAS) $(BUILD_SAN) build-bench build-fuzz
