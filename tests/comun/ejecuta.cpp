@@ -85,8 +85,10 @@ std::map<std::string, std::string> arbol_de(const fs::path& carpeta) {
 
 informe_srec srec_info(const fs::path& objeto) {
     informe_srec r;
-    if (std::system("command -v srec_info >/dev/null 2>&1") != 0) return r;
-    r.disponible = true;
+    if (std::system("command -v srec_info >/dev/null 2>&1") != 0) {
+        r.texto = "srec_info no esta instalado (paquete srecord)";
+        return r;
+    }
     const std::string orden = "srec_info '" + objeto.string() + "' 2>/dev/null";
     FILE* p = popen(orden.c_str(), "r");
     if (!p) return r;

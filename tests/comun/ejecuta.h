@@ -43,9 +43,9 @@ std::map<std::string, std::string> archivos_de(const std::filesystem::path& carp
 std::map<std::string, std::string> arbol_de(const std::filesystem::path& carpeta);
 
 // Lo que dice srec_info (lector de registros S del paquete srecord) de un
-// archivo objeto: su salida y si lo acepta. Sin srec_info, disponible es false.
+// archivo objeto: su salida y si lo acepta. Sin srec_info no acepta nada y el
+// texto dice que paquete falta.
 struct informe_srec {
-    bool disponible = false;
     bool acepta = false;
     std::string texto;
 };

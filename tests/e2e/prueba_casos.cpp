@@ -79,8 +79,6 @@ TEST_P(CasoDorado, SalidaYArchivosExactos) {
 // srec_info, un lector de registros S ajeno al ensamblador, acepta cada
 // archivo objeto y ve en el la cabecera, el inicio y los datos esperados.
 TEST_P(CasoDorado, SrecInfoLoAcepta) {
-    if (!prueba::srec_info("/dev/null").disponible)
-        GTEST_SKIP() << "srec_info no esta instalado (paquete srecord): comprobacion omitida";
     ejecucion_caso c(GetParam());
     bool alguno = false;
     // Todo archivo nuevo terminado en s19 es un objeto (DEMO da Ds19).
@@ -88,7 +86,7 @@ TEST_P(CasoDorado, SrecInfoLoAcepta) {
         if (n.size() < 3 || n.substr(n.size() - 3) != "s19" || c.entradas.count(n)) continue;
         alguno = true;
         const prueba::informe_srec i = prueba::srec_info(c.dir.ruta / n);
-        EXPECT_TRUE(i.acepta) << "srec_info rechaza " << n;
+        EXPECT_TRUE(i.acepta) << "srec_info rechaza " << n << ": " << i.texto;
         if (fs::exists(c.origen / "srec_info.esperado")) {
             EXPECT_EQ(i.texto, prueba::lee_archivo(c.origen / "srec_info.esperado"));
         }

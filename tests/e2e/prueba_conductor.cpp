@@ -55,14 +55,10 @@ TEST(Conductor, NombresDerivados) {
         EXPECT_EQ(lee_archivo(d.ruta / c.objeto),
                   std::string(c.s0) + "\r\nS105400086052F\r\nS9034000BC\r\n");
         const prueba::informe_srec i = prueba::srec_info(d.ruta / c.objeto);
-        if (i.disponible) {
-            EXPECT_TRUE(i.acepta);
-            EXPECT_NE(i.texto.find("Execution Start Address: 00004000"), std::string::npos);
-            EXPECT_NE(i.texto.find("Data:   4000 - 4001"), std::string::npos);
-        }
+        EXPECT_TRUE(i.acepta) << i.texto;
+        EXPECT_NE(i.texto.find("Execution Start Address: 00004000"), std::string::npos);
+        EXPECT_NE(i.texto.find("Data:   4000 - 4001"), std::string::npos);
     }
-    if (!prueba::srec_info("/dev/null").disponible)
-        GTEST_SKIP() << "srec_info no esta instalado: objetos comprobados sin el";
 }
 
 // Finales en los que la fuente no se puede abrir o leer: no se crea nada.

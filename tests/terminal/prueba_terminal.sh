@@ -5,19 +5,19 @@
 # la terminal queda usable al terminar, tambien tras un Ctrl-C.
 #
 # Uso: prueba_terminal.sh ENSAMBLADOR [FUENTE_DE_EJEMPLO]
-# Sale con 0 si todo va bien, 1 ante el primer fallo y 77 si no hay tmux.
+# Sale con 0 si todo va bien y 1 ante el primer fallo (tambien si no hay tmux:
+# herramientas/prepara.sh lo instala antes de make test).
 #
 # Nada depende de esperas fijas: cada paso sondea el panel hasta ver lo
 # esperado, con un plazo; al vencer, falla mostrando la pantalla.
 set -u
 
-readonly SALTADA=77
 readonly PLAZO=5          # segundos para cada espera
 readonly PANEL=prueba
 
 if ! command -v tmux >/dev/null 2>&1; then
-    echo "SALTADA: tmux no esta instalado"
-    exit $SALTADA
+    echo "FALLO: tmux no esta instalado (paquete tmux)"
+    exit 1
 fi
 [[ -x ${1:-} ]] || { echo "uso: $0 ENSAMBLADOR [FUENTE]" >&2; exit 1; }
 prog=$(realpath "$1")
