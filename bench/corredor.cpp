@@ -1,15 +1,21 @@
 // Corredor de las mediciones: ensambla cada fuente como lo haria un usuario
-// (el nombre por la entrada estandar, en una carpeta temporal), varias
-// veces, y corre el piso de entrada y salida sobre la misma fuente en la
-// misma tanda, alternando los dos. El tiempo es el de pared del proceso
-// entero (las dos pasadas, los archivos y la salida) y la memoria es el
-// maximo de memoria residente que da wait4 (ru_maxrss).
+// (el nombre por la entrada estandar, en una carpeta temporal) y, en la misma
+// tanda y alternando con el, corre los dos pisos sobre la misma fuente: el
+// piso de entrada y salida (piso_es, lo minimo que la maquina tiene que
+// hacer: leer la fuente dos veces y escribir los mismos bytes) y el piso
+// lexico (piso_lexico, que ademas toca cada caracter). Las cifras son
+// medianas de las corridas alternadas: el tiempo de pared del proceso entero
+// (de lanzarlo a recogerlo), el de procesador (usuario + sistema, de wait4) y
+// el pico de memoria propia (VmHWM, leido en una corrida aparte mientras el
+// proceso espera la tecla del final).
 //
-// Uso: corredor ENSAMBLADOR PISO CARPETA [REP_PROGRAMA [REP_GRANDE [REP_MEDIO]]]
-// CARPETA tiene PROGRAMA.ASM, GRANDE.ASM y MEDIO.ASM (los de genera_fuentes).
+// Uso: corredor ENSAMBLADOR PISO_ES PISO_LEXICO CARPETA
+//               [REP_PROGRAMA [REP_GRANDE [REP_MEDIO [REP_VACIO]]]]
+// CARPETA tiene VACIO.ASM, PROGRAMA.ASM, GRANDE.ASM y MEDIO.ASM (los de
+// genera_fuentes).
 //
 // Termina con 1 si el ensamblador falla en alguna fuente (estado distinto
-// de 0 o sin archivo .s19) o si falla el piso; un objetivo no alcanzado solo
+// de 0 o sin archivo .s19) o si falla un piso; un objetivo no alcanzado solo
 // se informa.
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,45 +32,52 @@
 #include <unistd.h>
 #include <vector>
 
+extern char** environ;
+
 namespace {
 
 // Objetivos.
-constexpr double RAZON_MAXIMA = 2.0;          // ensamblador / piso
-constexpr double MEMORIA_MAXIMA_MIB = 16.0;   // memoria residente maxima (estrictamente menor)
-constexpr double LINEALIDAD_MAXIMA = 11.0;    // t(1 000 000 lineas) / t(100 000 lineas)
+constexpr double RAZON_PROGRAMA = 2.5;   // ensamblador / piso de E/S, programa de 64 KiB
+constexpr double RAZON_GRANDE = 5.0;     // ensamblador / piso de E/S, 1 000 000 de lineas
+constexpr double RAZON_ARRANQUE = 1.5;   // ensamblador / piso de E/S, fuente vacia
+constexpr double MEMORIA_MIB = 2.0;      // pico de memoria propia (estrictamente menor)
+constexpr double MEMORIA_PLANA_KIB = 64; // pico(GRANDE) - pico(MEDIO), a lo sumo
+constexpr double LINEALIDAD = 10.5;      // t(1 000 000 lineas) / t(100 000 lineas)
 
 const char* const NOMBRE = "F.ASM";  // lo que teclea el "usuario"
 
 struct corrida {
-    double segundos = 0;
-    long rss_kib = 0;
-    int estado = -1;  // estado de salida, o -1 si murio por una senal
+    double pared = 0;     // segundos
+    double cpu = 0;       // segundos de usuario + sistema
+    int estado = -1;      // estado de salida, o -1 si murio por una senal
     int senal = 0;
 };
 
-// lanza: corre binario en carpeta con la salida estandar en el archivo
-// salida y la entrada estandar de un tubo, en el que escribe ya NOMBRE y su
-// LF; deja en escritura el extremo del tubo que sigue abierto. -1 si no pudo.
-pid_t lanza(const std::string& binario, const std::string& carpeta, const std::string& salida,
+// lanza: corre el programa (argv[0] es su ruta) en carpeta con la salida
+// estandar en el archivo salida y la entrada estandar de un tubo, en el que
+// escribe ya NOMBRE y su LF; deja en escritura el extremo del tubo que sigue
+// abierto. Con posix_spawn, que no copia la memoria del corredor. -1 si no pudo.
+pid_t lanza(const std::vector<std::string>& argv, const std::string& carpeta, const std::string& salida,
             int& escritura) {
     int tubo[2];
-    if (pipe(tubo) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        close(tubo[1]);
-        dup2(tubo[0], STDIN_FILENO);
-        close(tubo[0]);
-        const int fd = open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            dup2(fd, STDOUT_FILENO);
-            close(fd);
-        }
-        if (chdir(carpeta.c_str()) != 0) _exit(127);
-        execl(binario.c_str(), binario.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    if (pipe2(tubo, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&acciones, STDOUT_FILENO, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addchdir_np(&acciones, carpeta.c_str());
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const int r = posix_spawn(&pid, args[0], &acciones, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
     close(tubo[0]);
+    if (r != 0) {
+        close(tubo[1]);
+        return -1;
+    }
     const std::string linea = std::string(NOMBRE) + "\n";
     ssize_t w = write(tubo[1], linea.data(), linea.size());
     (void)w;
@@ -71,13 +85,15 @@ pid_t lanza(const std::string& binario, const std::string& carpeta, const std::s
     return pid;
 }
 
-// ejecuta: corre binario en carpeta con NOMBRE en la entrada estandar y la
-// salida estandar en carpeta/salida.txt.
-corrida ejecuta(const std::string& binario, const std::string& carpeta) {
+double segundos(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
+// ejecuta: una corrida cronometrada, con la entrada ya cerrada tras el nombre
+// (la espera de la tecla no espera) y la salida en carpeta/salida.txt.
+corrida ejecuta(const std::vector<std::string>& argv, const std::string& carpeta) {
     corrida c;
     const auto antes = std::chrono::steady_clock::now();
     int escritura = -1;
-    const pid_t pid = lanza(binario, carpeta, carpeta + "/salida.txt", escritura);
+    const pid_t pid = lanza(argv, carpeta, carpeta + "/salida.txt", escritura);
     if (pid < 0) {
         std::perror("lanza");
         std::exit(1);
@@ -88,16 +104,16 @@ corrida ejecuta(const std::string& binario, const std::string& carpeta) {
     while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
     }
     const auto despues = std::chrono::steady_clock::now();
-    c.segundos = std::chrono::duration<double>(despues - antes).count();
-    c.rss_kib = ru.ru_maxrss;
+    c.pared = std::chrono::duration<double>(despues - antes).count();
+    c.cpu = segundos(ru.ru_utime) + segundos(ru.ru_stime);
     if (WIFEXITED(st)) c.estado = WEXITSTATUS(st);
     else if (WIFSIGNALED(st)) c.senal = WTERMSIG(st);
     return c;
 }
 
-bool existe_no_vacio(const std::string& ruta) {
+long tamano(const std::string& ruta) {
     struct stat s {};
-    return stat(ruta.c_str(), &s) == 0 && s.st_size > 0;
+    return stat(ruta.c_str(), &s) == 0 ? static_cast<long>(s.st_size) : -1;
 }
 
 // lee_archivo: el texto entero de un archivo pequeno de /proc.
@@ -124,26 +140,27 @@ bool espera_tecla(pid_t pid) {
 }
 
 // memoria_propia: VmHWM del proceso en KiB (el maximo de su propia memoria
-// residente, sin lo que heredo antes de exec), o -1.
+// residente desde exec), o -1.
 long memoria_propia(pid_t pid) {
     const std::string s = lee_archivo("/proc/" + std::to_string(pid) + "/status");
     const std::size_t p = s.find("VmHWM:");
     return p == std::string::npos ? -1 : std::atol(s.c_str() + p + 6);
 }
 
-// memoria_exacta: una corrida aparte, sin medir el tiempo, que deja abierta
-// la entrada del ensamblador: termina su trabajo y se queda esperando la
-// tecla, y entonces se lee su VmHWM; luego se le da la tecla. -1 si no se
-// pudo saber.
-long memoria_exacta(const std::string& binario, const std::string& carpeta) {
+// pico_memoria: una corrida aparte, sin medir el tiempo, que deja abierta la
+// entrada del programa: termina su trabajo y se queda esperando la tecla, y
+// entonces se lee su VmHWM; luego se le da la tecla. -1 si no se pudo saber.
+long pico_memoria(const std::vector<std::string>& argv, const std::string& carpeta) {
+    const std::string s19 = carpeta + "/F.s19";
+    unlink(s19.c_str());
     int escritura = -1;
-    const pid_t pid = lanza(binario, carpeta, "/dev/null", escritura);
+    const pid_t pid = lanza(argv, carpeta, "/dev/null", escritura);
     if (pid < 0) return -1;
     long kib = -1;
     // Hasta 60 s en pasos de 1 ms; la lectura del nombre tambien es un read
     // de 0, asi que hace falta ademas el archivo objeto ya escrito.
     for (int i = 0; i < 60000; ++i) {
-        if (espera_tecla(pid) && existe_no_vacio(carpeta + "/F.s19")) {
+        if (espera_tecla(pid) && tamano(s19) > 0) {
             kib = memoria_propia(pid);
             break;
         }
@@ -188,172 +205,206 @@ void muestra_principio(const std::string& ruta, int lineas) {
 }
 
 double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Las corridas de un programa sobre una fuente.
+struct serie {
+    std::vector<double> pared, cpu;
+    long pico_kib = -1;
+    double pared_med() const { return mediana(pared); }
+    double cpu_med() const { return mediana(cpu); }
+};
+
 struct medida {
     std::string fuente;
     long long lineas = 0;
     double bytes = 0;
-    std::vector<double> t_ens, t_piso;
-    long rss_ens = 0, rss_piso = 0;
-    long hwm_ens = -1;  // VmHWM del ensamblador (corrida aparte)
-    double mejor_ens() const { return *std::min_element(t_ens.begin(), t_ens.end()); }
-    double mejor_piso() const { return *std::min_element(t_piso.begin(), t_piso.end()); }
+    serie ens, es, lex;
 };
 
-bool falla_ensamblador = false;
-bool falla_piso = false;
+struct programas {
+    std::string ensamblador, piso_es, piso_lexico;
+};
 
-// mide: repeticiones corridas del ensamblador y del piso sobre una fuente,
-// tras una corrida de calentamiento de cada uno que no cuenta.
-medida mide(const std::string& ensamblador, const std::string& piso, const std::string& carpeta_fuentes,
-            const std::string& fuente, int repeticiones) {
-    medida m;
-    m.fuente = fuente;
-    char plantilla[] = "/tmp/hc12-medicion-XXXXXX";
+bool fallo = false;
+
+// carpeta_de_trabajo: una carpeta temporal con F.ASM enlazado a la fuente.
+std::string carpeta_de_trabajo(const std::string& fuente_absoluta) {
     const char* tmp = std::getenv("TMPDIR");
-    std::string base = (tmp && *tmp) ? std::string(tmp) + "/hc12-medicion-XXXXXX" : std::string(plantilla);
-    std::vector<char> b(base.begin(), base.end());
-    b.push_back('\0');
-    if (!mkdtemp(b.data())) {
+    std::string base = std::string((tmp && *tmp) ? tmp : "/tmp") + "/hc12-medicion-XXXXXX";
+    if (!mkdtemp(base.data())) {
         std::perror("mkdtemp");
         std::exit(1);
     }
-    const std::string carpeta = b.data();
+    if (symlink(fuente_absoluta.c_str(), (base + "/" + NOMBRE).c_str()) != 0) {
+        std::perror("symlink");
+        std::exit(1);
+    }
+    return base;
+}
+
+// bien: si la corrida de que termino bien; si no, lo cuenta.
+bool bien(const corrida& c, const char* que, const std::string& fuente, const std::string& carpeta,
+          bool con_objeto) {
+    const bool objeto = tamano(carpeta + "/F.s19") > 0;
+    if (c.estado == 0 && (objeto || !con_objeto)) return true;
+    std::fprintf(stderr, "\nERROR: %s fallo con %s (estado %d, senal %d, %s)\n", que, fuente.c_str(), c.estado,
+                 c.senal, objeto ? "con .s19" : "sin .s19");
+    std::fprintf(stderr, "  principio de su salida:\n");
+    muestra_principio(carpeta + "/salida.txt", 8);
+    fallo = true;
+    return false;
+}
+
+// mide: repeticiones tandas de las tres corridas (ensamblador, piso de E/S,
+// piso lexico) sobre una fuente, tras una tanda de calentamiento que no
+// cuenta y que da los tamanos del listado y del objeto para el piso de E/S.
+medida mide(const programas& p, const std::string& carpeta_fuentes, const std::string& fuente,
+            int repeticiones) {
+    medida m;
+    m.fuente = fuente;
     char absoluta[4096];
     if (!realpath((carpeta_fuentes + "/" + fuente).c_str(), absoluta)) {
         std::fprintf(stderr, "no existe la fuente %s/%s\n", carpeta_fuentes.c_str(), fuente.c_str());
         std::exit(1);
     }
-    const std::string asm_ = carpeta + "/" + NOMBRE;
-    if (symlink(absoluta, asm_.c_str()) != 0) {
-        std::perror("symlink");
-        std::exit(1);
-    }
     m.lineas = cuenta_lineas(absoluta);
-    struct stat s {};
-    stat(absoluta, &s);
-    m.bytes = static_cast<double>(s.st_size);
+    m.bytes = static_cast<double>(tamano(absoluta));
+    const std::string carpeta = carpeta_de_trabajo(absoluta);
     const std::string lst = carpeta + "/F.lst", s19 = carpeta + "/F.s19";
+    const std::vector<std::string> ens = {p.ensamblador};
+    std::vector<std::string> es = {p.piso_es, "0", "0"};
+    const std::vector<std::string> lex = {p.piso_lexico};
 
-    for (int i = -1; i < repeticiones; ++i) {
-        unlink(s19.c_str());
-        unlink(lst.c_str());
-        const corrida e = ejecuta(ensamblador, carpeta);
-        if (e.estado != 0 || !existe_no_vacio(s19)) {
-            std::fprintf(stderr, "\nERROR: el ensamblador fallo con %s (estado %d, senal %d, %s)\n",
-                         fuente.c_str(), e.estado, e.senal,
-                         existe_no_vacio(s19) ? "con .s19" : "sin .s19");
-            std::fprintf(stderr, "  principio de su salida:\n");
-            muestra_principio(carpeta + "/salida.txt", 8);
-            falla_ensamblador = true;
-            break;
+    // En cada tanda cambia el orden de los tres (rota), para que ninguno
+    // corra siempre tras el mismo.
+    for (int i = -1; i < repeticiones && !fallo; ++i) {
+        corrida c[3];
+        for (int k = 0; k < 3 && !fallo; ++k) {
+            const int quien = i < 0 ? k : (k + i) % 3;  // el calentamiento empieza por el ensamblador
+            unlink(s19.c_str());
+            if (quien == 0) {
+                c[0] = ejecuta(ens, carpeta);
+                if (!bien(c[0], "el ensamblador", fuente, carpeta, true)) break;
+                if (i < 0) {  // los bytes que el piso de E/S ha de escribir
+                    es[1] = std::to_string(tamano(lst));
+                    es[2] = std::to_string(tamano(s19));
+                }
+            } else if (quien == 1) {
+                c[1] = ejecuta(es, carpeta);
+                bien(c[1], "el piso de E/S", fuente, carpeta, true);
+            } else {
+                c[2] = ejecuta(lex, carpeta);
+                bien(c[2], "el piso lexico", fuente, carpeta, false);
+            }
         }
-        const corrida p = ejecuta(piso, carpeta);
-        if (p.estado != 0) {
-            std::fprintf(stderr, "\nERROR: el piso fallo con %s (estado %d, senal %d)\n", fuente.c_str(),
-                         p.estado, p.senal);
-            falla_piso = true;
-            break;
+        if (i < 0 || fallo) continue;
+        serie* s[3] = {&m.ens, &m.es, &m.lex};
+        for (int k = 0; k < 3; ++k) {
+            s[k]->pared.push_back(c[k].pared);
+            s[k]->cpu.push_back(c[k].cpu);
         }
-        if (i < 0) continue;  // calentamiento
-        m.t_ens.push_back(e.segundos);
-        m.t_piso.push_back(p.segundos);
-        m.rss_ens = std::max(m.rss_ens, e.rss_kib);
-        m.rss_piso = std::max(m.rss_piso, p.rss_kib);
     }
-    if (!falla_ensamblador && !falla_piso) {
-        unlink(s19.c_str());
-        m.hwm_ens = memoria_exacta(ensamblador, carpeta);
+    if (!fallo) {
+        m.ens.pico_kib = pico_memoria(ens, carpeta);
+        m.es.pico_kib = pico_memoria(es, carpeta);
     }
-    unlink(s19.c_str());
-    unlink(lst.c_str());
-    unlink((carpeta + "/salida.txt").c_str());
-    unlink(asm_.c_str());
+    for (const char* a : {"F.s19", "F.lst", "salida.txt", NOMBRE}) unlink((carpeta + "/" + a).c_str());
     rmdir(carpeta.c_str());
     return m;
 }
 
+double ms(double s) { return s * 1e3; }
+double mib(long kib) { return static_cast<double>(kib) / 1024.0; }
+
 void fila(const medida& m) {
-    const double te = m.mejor_ens(), tp = m.mejor_piso();
-    std::printf("  %-13s %9lld %6.1f  %8.4f %8.4f %9.0f %6.2f %6.2f   %8.4f %8.4f %6.2f   %5.2f %5.2f\n",
-                m.fuente.c_str(), m.lineas, m.bytes / (1024.0 * 1024.0), te, mediana(m.t_ens),
-                static_cast<double>(m.lineas) / te, static_cast<double>(m.rss_ens) / 1024.0,
-                static_cast<double>(m.hwm_ens) / 1024.0, tp,
-                mediana(m.t_piso), static_cast<double>(m.rss_piso) / 1024.0, te / tp,
-                mediana(m.t_ens) / mediana(m.t_piso));
+    std::printf("  %-13s %8lld %5.1f | %8.2f %7.2f %5.2f | %7.2f %7.2f %5.2f | %7.2f | %5.2f %5.2f\n",
+                m.fuente.c_str(), m.lineas, m.bytes / (1024.0 * 1024.0), ms(m.ens.pared_med()),
+                ms(m.ens.cpu_med()), mib(m.ens.pico_kib), ms(m.es.pared_med()), ms(m.es.cpu_med()),
+                mib(m.es.pico_kib), ms(m.lex.pared_med()), m.ens.pared_med() / m.es.pared_med(),
+                m.ens.pared_med() / m.lex.pared_med());
 }
 
-void objetivo(const char* que, double valor, const char* unidad, const char* relacion, double limite,
-              bool cumple) {
-    std::printf("  %-44s %9.2f%-4s %-2s %5.1f%-4s %s\n", que, valor, unidad, relacion, limite, unidad,
+// objetivo: una cifra junto a su objetivo, con OK o NO.
+void objetivo(const char* que, double valor, const char* unidad, const char* relacion, double limite) {
+    const bool cumple = relacion[0] == '<' && relacion[1] == '=' ? valor <= limite : valor < limite;
+    std::printf("  %-48s %8.2f%-4s %-2s %6.2f%-4s %s\n", que, valor, unidad, relacion, limite, unidad,
                 cumple ? "OK" : "NO");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "uso: %s ENSAMBLADOR PISO CARPETA [REP_PROGRAMA [REP_GRANDE [REP_MEDIO]]]\n",
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "uso: %s ENSAMBLADOR PISO_ES PISO_LEXICO CARPETA [REP_PROGRAMA [REP_GRANDE [REP_MEDIO "
+                     "[REP_VACIO]]]]\n",
                      argv[0]);
         return 2;
     }
     // Rutas absolutas: los programas corren dentro de su carpeta temporal.
-    char r1[4096], r2[4096];
-    if (!realpath(argv[1], r1) || !realpath(argv[2], r2)) {
-        std::fprintf(stderr, "no existe %s o %s\n", argv[1], argv[2]);
-        return 2;
+    programas p;
+    for (int i = 1; i <= 3; ++i) {
+        char r[4096];
+        if (!realpath(argv[i], r)) {
+            std::fprintf(stderr, "no existe %s\n", argv[i]);
+            return 2;
+        }
+        (i == 1 ? p.ensamblador : i == 2 ? p.piso_es : p.piso_lexico) = r;
     }
-    const std::string ensamblador = r1, piso = r2, carpeta = argv[3];
-    const int rep_programa = argc > 4 ? std::atoi(argv[4]) : 15;
-    const int rep_grande = argc > 5 ? std::atoi(argv[5]) : 5;
-    const int rep_medio = argc > 6 ? std::atoi(argv[6]) : 11;
+    const std::string carpeta = argv[4];
+    const int rep_programa = argc > 5 ? std::atoi(argv[5]) : 21;
+    const int rep_grande = argc > 6 ? std::atoi(argv[6]) : 7;
+    const int rep_medio = argc > 7 ? std::atoi(argv[7]) : 15;
+    const int rep_vacio = argc > 8 ? std::atoi(argv[8]) : 41;
 
-    std::printf("Mediciones: %d, %d y %d corridas (mas una de calentamiento); tiempo de pared del\n"
-                "proceso entero, memoria = ru_maxrss de wait4\n\n",
-                rep_programa, rep_grande, rep_medio);
+    std::printf("Mediciones: medianas de %d, %d, %d y %d tandas (mas una de calentamiento); cada tanda\n"
+                "corre, uno tras otro, el ensamblador, el piso de E/S y el piso lexico\n\n",
+                rep_vacio, rep_programa, rep_medio, rep_grande);
     std::fflush(stdout);
-    std::vector<medida> ms;
-    ms.push_back(mide(ensamblador, piso, carpeta, "PROGRAMA.ASM", rep_programa));
-    if (!falla_ensamblador && !falla_piso) ms.push_back(mide(ensamblador, piso, carpeta, "GRANDE.ASM", rep_grande));
-    if (!falla_ensamblador && !falla_piso) ms.push_back(mide(ensamblador, piso, carpeta, "MEDIO.ASM", rep_medio));
-    if (falla_ensamblador || falla_piso) return 1;
+    std::vector<medida> ms_;
+    const struct {
+        const char* fuente;
+        int rep;
+    } fuentes[] = {{"VACIO.ASM", rep_vacio},
+                   {"PROGRAMA.ASM", rep_programa},
+                   {"MEDIO.ASM", rep_medio},
+                   {"GRANDE.ASM", rep_grande}};
+    for (const auto& f : fuentes)
+        if (!fallo) ms_.push_back(mide(p, carpeta, f.fuente, f.rep));
+    if (fallo) return 1;
 
-    struct rusage propio {};
-    getrusage(RUSAGE_SELF, &propio);
-    std::printf("%34s%-46s%-28s%s\n", "", "ensamblador", "piso", "razon");
-    std::printf("  %-13s %9s %6s  %8s %8s %9s %6s %6s   %8s %8s %6s   %5s %5s\n", "fuente", "lineas",
-                "MiB", "mejor s", "mediana", "lineas/s", "RSS", "HWM", "mejor s", "mediana", "RSS",
-                "mejor", "med.");
-    for (const medida& m : ms) fila(m);
-    std::printf("  RSS: ru_maxrss de wait4 en MiB, el maximo de las corridas. Cuenta tambien lo que el\n"
-                "  hijo tenia del corredor antes de exec, asi que no baja de la memoria del corredor\n"
-                "  (%.2f MiB). HWM: VmHWM del ensamblador solo, leido en una corrida aparte mientras\n"
-                "  espera la tecla del final (-0.00: no se pudo leer).\n\n",
-                static_cast<double>(propio.ru_maxrss) / 1024.0);
+    std::printf("  %-13s %8s %5s | %-22s | %-21s | %-7s | %s\n", "", "", "", "ensamblador", "piso de E/S",
+                "p. lex.", "razon");
+    std::printf("  %-13s %8s %5s | %8s %7s %5s | %7s %7s %5s | %7s | %5s %5s\n", "fuente", "lineas", "MiB",
+                "pared", "usr+sis", "pico", "pared", "usr+sis", "pico", "pared", "E/S", "lex.");
+    for (const medida& m : ms_) fila(m);
+    std::printf("  Tiempos en ms (medianas); pico: VmHWM en MiB; razon: pared del ensamblador entre la\n"
+                "  del piso de E/S y entre la del piso lexico.\n\n");
 
-    const medida& a = ms[0];
-    const medida& b = ms[1];
-    const medida& c = ms[2];
-    const double razon_a = a.mejor_ens() / a.mejor_piso();
-    const double razon_b = b.mejor_ens() / b.mejor_piso();
-    const double mib_a = static_cast<double>(a.rss_ens) / 1024.0;
-    const double mib_b = static_cast<double>(b.rss_ens) / 1024.0;
-    const double linealidad = b.mejor_ens() / c.mejor_ens();
-    const double linealidad_piso = b.mejor_piso() / c.mejor_piso();
-    std::printf("Objetivos (con los mejores tiempos)\n");
-    objetivo("razon ensamblador/piso, PROGRAMA.ASM", razon_a, "", "<=", RAZON_MAXIMA, razon_a <= RAZON_MAXIMA);
-    objetivo("razon ensamblador/piso, GRANDE.ASM", razon_b, "", "<=", RAZON_MAXIMA, razon_b <= RAZON_MAXIMA);
-    objetivo("memoria maxima (ru_maxrss), PROGRAMA.ASM", mib_a, " MiB", "<", MEMORIA_MAXIMA_MIB,
-             mib_a < MEMORIA_MAXIMA_MIB);
-    objetivo("memoria maxima (ru_maxrss), GRANDE.ASM", mib_b, " MiB", "<", MEMORIA_MAXIMA_MIB,
-             mib_b < MEMORIA_MAXIMA_MIB);
-    objetivo("linealidad t(GRANDE)/t(MEDIO)", linealidad, "", "<=", LINEALIDAD_MAXIMA,
-             linealidad <= LINEALIDAD_MAXIMA);
-    std::printf("  (la misma razon en el piso: %.2f; lineas de GRANDE/MEDIO: %.2f)\n", linealidad_piso,
-                static_cast<double>(b.lineas) / static_cast<double>(c.lineas));
+    const medida& vacio = ms_[0];
+    const medida& programa = ms_[1];
+    const medida& medio = ms_[2];
+    const medida& grande = ms_[3];
+    const auto razon = [](const medida& m) { return m.ens.pared_med() / m.es.pared_med(); };
+    std::printf("Objetivos (con las medianas)\n");
+    objetivo("razon ensamblador/piso de E/S, PROGRAMA.ASM", razon(programa), "", "<=", RAZON_PROGRAMA);
+    objetivo("razon ensamblador/piso de E/S, GRANDE.ASM", razon(grande), "", "<=", RAZON_GRANDE);
+    objetivo("arranque (VACIO.ASM): ensamblador/piso de E/S", razon(vacio), "", "<=", RAZON_ARRANQUE);
+    for (const medida* m : {&programa, &medio, &grande}) {
+        const std::string que = "pico de memoria, " + m->fuente;
+        objetivo(que.c_str(), mib(m->ens.pico_kib), " MiB", "<", MEMORIA_MIB);
+    }
+    objetivo("memoria plana: pico(GRANDE) - pico(MEDIO)",
+             static_cast<double>(grande.ens.pico_kib - medio.ens.pico_kib), " KiB", "<=", MEMORIA_PLANA_KIB);
+    objetivo("linealidad t(GRANDE)/t(MEDIO)", grande.ens.pared_med() / medio.ens.pared_med(), "", "<=",
+             LINEALIDAD);
+    std::printf("  (la misma razon en el piso de E/S: %.2f; lineas de GRANDE/MEDIO: %.2f)\n",
+                grande.es.pared_med() / medio.es.pared_med(),
+                static_cast<double>(grande.lineas) / static_cast<double>(medio.lineas));
     return 0;
 }

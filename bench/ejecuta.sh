@@ -3,24 +3,26 @@
 # con tiempo limite: informa de las cifras y de cada objetivo con OK o NO.
 #
 # 1. Compila en build-bench (Release, con las mediciones y sin las pruebas).
-# 2. Genera las fuentes en build-bench/fuentes: PROGRAMA.ASM (llena los
-#    64 KiB), GRANDE.ASM (1 000 000 de lineas) y MEDIO.ASM (100 000).
-# 3. El corredor ensambla cada una como un usuario, varias veces, junto al
-#    piso de entrada y salida, e imprime lineas por segundo, memoria
-#    maxima, razones y objetivos.
+# 2. Genera las fuentes en build-bench/fuentes: VACIO.ASM (el arranque),
+#    PROGRAMA.ASM (llena los 64 KiB), GRANDE.ASM (1 000 000 de lineas) y
+#    MEDIO.ASM (100 000).
+# 3. El corredor ensambla cada una como un usuario, varias veces, alternando
+#    con el piso de entrada y salida y con el piso lexico, e imprime las
+#    medianas de tiempo de pared y de procesador, el pico de memoria, las
+#    razones y cada cifra junto a su objetivo.
 # 4. Las micro-mediciones de Google Benchmark.
 #
 # Falla si no compila o si el ensamblador falla con alguna fuente; un
 # objetivo no alcanzado no hace fallar. Variables: MEDICION_REPETICIONES
-# ("programa grande medio", por defecto "15 5 11") y MICRO_SEGUNDOS (tiempo
-# minimo de cada micro-medicion, por defecto 0.2).
+# ("programa grande medio vacio", por defecto "21 7 15 41") y MICRO_SEGUNDOS
+# (tiempo minimo de cada micro-medicion, por defecto 0.2).
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$raiz/build-bench"
 fuentes="$build/fuentes"
 jobs="$(nproc 2>/dev/null || echo 2)"
-read -r rep_programa rep_grande rep_medio <<<"${MEDICION_REPETICIONES:-15 5 11}"
+read -r rep_programa rep_grande rep_medio rep_vacio <<<"${MEDICION_REPETICIONES:-21 7 15 41}"
 micro_segundos="${MICRO_SEGUNDOS:-0.2}"
 
 generador=()
@@ -39,8 +41,8 @@ mkdir -p "$fuentes"
 "$build/bench/genera_fuentes" "$fuentes"
 
 echo
-"$build/bench/corredor" "$build/ensamblador" "$build/bench/piso_es" "$fuentes" \
-  "$rep_programa" "$rep_grande" "$rep_medio"
+"$build/bench/corredor" "$build/ensamblador" "$build/bench/piso_es" "$build/bench/piso_lexico" \
+  "$fuentes" "$rep_programa" "$rep_grande" "$rep_medio" "${rep_vacio:-41}"
 
 if [[ -x "$build/bench/micro_hc12" ]]; then
   echo

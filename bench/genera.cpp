@@ -1,4 +1,5 @@
-// Escribe las tres fuentes de las mediciones en una carpeta:
+// Escribe las cuatro fuentes de las mediciones en una carpeta:
+//   VACIO.ASM     una fuente vacia, para medir el arranque;
 //   PROGRAMA.ASM  un programa que llena una vez los 64 KiB (unas 31 000
 //                 instrucciones, las 50 etiquetas, datos, huecos y ORG);
 //   GRANDE.ASM    1 000 000 de lineas: el programa y mas vueltas al mapa;
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     const long long medio = argc > 3 ? std::atoll(argv[3]) : 100000;
     try {
         std::printf("Fuentes generadas en %s\n", argv[1]);
+        if (!escribe(carpeta + "VACIO.ASM", "")) {
+            std::fprintf(stderr, "no se pudo escribir %sVACIO.ASM\n", carpeta.c_str());
+            return 1;
+        }
         struct fuente {
             const char* nombre;
             long long lineas;  // 0: el programa de una vuelta
