@@ -1,68 +1,41 @@
+// Lectura y escritura al modo DOS sobre los descriptores del sistema: igual en
+// todas las plataformas, que solo dan lo de archivo_sistema.h.
 #include "plataforma/archivo_dos.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "plataforma/senales.h"
 
 namespace hc12 {
 namespace {
 
-// escribe_todo: escribe n bytes en fd aunque write los tome por partes.
-bool escribe_todo(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t r = write(fd, p, n);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        p += r;
-        n -= static_cast<std::size_t>(r);
-    }
-    return true;
-}
-
 // rellena: lee el siguiente bloque del archivo, recortado en un Ctrl-Z que
-// termine el texto; false al final o con error.
+// termine el texto; false al final o con error. Del primer bloque se salta
+// la marca de orden de bytes.
 bool rellena(lector_archivo& f) {
-    for (;;) {
-        const ssize_t r = read(f.fd, f.bloque.data(), f.bloque.size());
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) f.error = true;
-        if (r <= 0) {
-            f.agotado = true;
-            return false;
-        }
-        f.ini = 0;
-        f.fin = static_cast<std::size_t>(r);
-        if (const void* z = std::memchr(f.bloque.data(), 26, f.fin)) {
-            f.fin = static_cast<std::size_t>(static_cast<const char*>(z) - f.bloque.data());
-            f.agotado = true;
-        }
-        return true;
+    const std::ptrdiff_t r = lee_bloque(f.fd, f.bloque.data(), f.bloque.size());
+    if (r < 0) f.error = true;
+    if (r <= 0) {
+        f.agotado = true;
+        return false;
     }
-}
-
-// carpeta: la parte de la ruta hasta su ultima "/" incluida, o "" si no hay.
-std::string carpeta(const std::string& ruta) {
-    const std::size_t b = ruta.rfind('/');
-    return b == std::string::npos ? std::string() : ruta.substr(0, b + 1);
-}
-
-// permisos_nuevos: los de un archivo creado ahora (0666 menos la umask).
-mode_t permisos_nuevos() {
-    const mode_t m = umask(0);
-    umask(m);
-    return 0666 & ~m;
+    f.fin = static_cast<std::size_t>(r);
+    if (const void* z = std::memchr(f.bloque.data(), 26, f.fin)) {
+        f.fin = static_cast<std::size_t>(static_cast<const char*>(z) - f.bloque.data());
+        f.agotado = true;
+    }
+    // De un archivo normal solo el ultimo bloque llega corto: una marca que
+    // no cabe entera en el primero no es una marca.
+    f.ini = f.al_principio ? marca_de_orden(std::string_view(f.bloque.data(), f.fin)) : 0;
+    f.al_principio = false;
+    return true;
 }
 
 }  // namespace
 
 lector_archivo::~lector_archivo() {
-    if (fd >= 0) close(fd);
+    if (fd != SIN_DESCRIPTOR) cierra_descriptor(fd);
 }
 
 bool lector_archivo::siguiente(std::string_view& linea) {
@@ -86,29 +59,21 @@ bool lector_archivo::siguiente(std::string_view& linea) {
 }
 
 bool lector_archivo::rebobina() {
-    if (error || lseek(fd, 0, SEEK_SET) != 0) return false;
+    if (error || !vuelve_al_principio(fd)) return false;
     ini = fin = 0;
     agotado = false;
+    al_principio = true;
     return true;
 }
 
 bool abre_fuente(const std::string& nombre, lector_archivo& f) {
     if (nombre.empty() || nombre.find('\0') != std::string::npos) return false;
-    // Sin bloquear: una tuberia con nombre no detiene la apertura. La fuente
-    // se lee dos veces desde su principio, asi que ha de ser un archivo normal.
-    f.fd = open(nombre.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (f.fd < 0) return false;
-    struct stat st {};
-    if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(f.fd);
-        f.fd = -1;
-        return false;
-    }
-    return true;
+    f.fd = abre_para_leer(nombre);
+    return f.fd != SIN_DESCRIPTOR;
 }
 
 escritor_dos::~escritor_dos() {
-    if (fd >= 0) close(fd);
+    if (fd != SIN_DESCRIPTOR) cierra_descriptor(fd);
 }
 
 void escritor_dos::escribe(std::string_view texto) {
@@ -151,50 +116,35 @@ bool escritor_dos::vacia() {
 
 bool escritor_dos::cierra() {
     vacia();
-    if (fd >= 0 && close(fd) != 0) error = true;
-    fd = -1;
+    if (fd != SIN_DESCRIPTOR && !cierra_descriptor(fd)) error = true;
+    fd = SIN_DESCRIPTOR;
     return !error;
 }
 
-bool mismo_archivo(int fd, const std::string& nombre) {
-    struct stat a {}, b {};
-    if (fstat(fd, &a) != 0 || stat(nombre.c_str(), &b) != 0) return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+bool crea_archivo(const std::string& nombre, descriptor fuente, escritor_dos& w) {
+    if (nombre.find('\0') != std::string::npos || mismo_archivo(fuente, nombre)) return false;
+    w.fd = crea_para_escribir(nombre);
+    return w.fd != SIN_DESCRIPTOR;
 }
 
-bool crea_archivo(const std::string& nombre, int fd_fuente, escritor_dos& w) {
-    if (nombre.find('\0') != std::string::npos || mismo_archivo(fd_fuente, nombre)) return false;
-    // Sin bloquear: una tuberia con nombre sin lector falla en vez de esperar.
-    w.fd = open(nombre.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (w.fd < 0) return false;
-    fcntl(w.fd, F_SETFL, fcntl(w.fd, F_GETFL) & ~O_NONBLOCK);
-    return true;
-}
-
-bool crea_temporal(const std::string& destino, int fd_fuente, objeto_temporal& o) {
+bool crea_temporal(const std::string& destino, descriptor fuente, objeto_temporal& o) {
     o.destino = destino;
-    if (destino.find('\0') != std::string::npos || mismo_archivo(fd_fuente, destino)) return false;
-    std::string plantilla = carpeta(destino) + ".ensamblador-XXXXXX";
-    const int fd = mkstemp(plantilla.data());
-    if (fd < 0) return false;
-    o.temporal = std::move(plantilla);
+    if (destino.find('\0') != std::string::npos || mismo_archivo(fuente, destino)) return false;
+    o.w.fd = crea_temporal_junto(destino, o.temporal);
+    if (o.w.fd == SIN_DESCRIPTOR) return false;
     registra_temporal(o.temporal.c_str());
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-    fchmod(fd, permisos_nuevos());
-    o.w.fd = fd;
     return true;
 }
 
-bool confirma(objeto_temporal& o, int fd_fuente) {
-    if (o.w.fd < 0) return false;
-    // El renombrado sustituye al objeto anterior de una vez: quien lo lea ve el
-    // viejo o el nuevo completo, nunca uno a medias.
+bool confirma(objeto_temporal& o, descriptor fuente) {
+    if (o.w.fd == SIN_DESCRIPTOR) return false;
+    // La sustitucion es de una vez: quien lea el objeto ve el viejo o el
+    // nuevo completo, nunca uno a medias.
     bool ok = o.w.vacia();
     ok = o.w.cierra() && ok;
     // El nombre pudo pasar a designar la fuente mientras se ensamblaba.
-    ok = ok && !mismo_archivo(fd_fuente, o.destino) &&
-         std::rename(o.temporal.c_str(), o.destino.c_str()) == 0;
-    if (!ok) unlink(o.temporal.c_str());
+    ok = ok && !mismo_archivo(fuente, o.destino) && sustituye(o.temporal, o.destino);
+    if (!ok) borra_archivo(o.temporal);
     registra_temporal(nullptr);
     return ok;
 }
@@ -202,7 +152,7 @@ bool confirma(objeto_temporal& o, int fd_fuente) {
 void descarta(objeto_temporal& o) {
     if (o.temporal.empty()) return;
     o.w.cierra();
-    unlink(o.temporal.c_str());
+    borra_archivo(o.temporal);
     registra_temporal(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Archivos de texto al modo DOS: al leer se descarta todo CR y el texto acaba
 // en el primer Ctrl-Z; al escribir cada LF sale como CR LF. Los archivos que
-// escribe el programa son asi iguales byte a byte en cualquier plataforma.
+// escribe el programa son asi iguales byte a byte en cualquier plataforma:
+// esta parte es comun y del sistema solo usa lo de archivo_sistema.h.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "fuente/lector.h"
+#include "plataforma/archivo_sistema.h"
 #include "salida/sumidero.h"
 
 namespace hc12 {
@@ -23,10 +25,11 @@ struct lector_archivo final : lector_lineas {
     bool rebobina() override;
     bool fallo() const override { return error; }
 
-    int fd = -1;
+    descriptor fd = SIN_DESCRIPTOR;
     std::vector<char> bloque = std::vector<char>(1 << 16);
     std::size_t ini = 0, fin = 0;  // bytes de bloque aun sin leer
     bool agotado = false;          // no hay mas bytes que leer (final o Ctrl-Z)
+    bool al_principio = true;      // el proximo bloque es el primero del archivo
     bool error = false;
     std::string copia;  // la linea cuando no se puede dar sin copiarla
 };
@@ -50,17 +53,14 @@ struct escritor_dos final : sumidero {
     // cierra: vacia el bufer y cierra; false si algo de lo escrito se perdio.
     bool cierra();
 
-    int fd = -1;
+    descriptor fd = SIN_DESCRIPTOR;
     std::vector<char> bufer = std::vector<char>(1 << 16);
     std::size_t usado = 0;  // bytes de bufer pendientes de escribir
     bool error = false;
 };
 
-// mismo_archivo: si nombre designa en disco el mismo archivo que el descriptor.
-bool mismo_archivo(int fd, const std::string& nombre);
-
 // crea_archivo: crea o vacia el archivo para escribir, salvo si es la fuente.
-bool crea_archivo(const std::string& nombre, int fd_fuente, escritor_dos& w);
+bool crea_archivo(const std::string& nombre, descriptor fuente, escritor_dos& w);
 
 // Archivo objeto escrito en un temporal de su misma carpeta, que solo
 // sustituye al de su nombre cuando esta completo y cerrado.
@@ -71,11 +71,11 @@ struct objeto_temporal {
 };
 
 // crea_temporal: crea el temporal junto a destino; falla si destino es la fuente.
-bool crea_temporal(const std::string& destino, int fd_fuente, objeto_temporal& o);
+bool crea_temporal(const std::string& destino, descriptor fuente, objeto_temporal& o);
 
 // confirma: cierra el temporal y lo renombra como destino; si algo falla lo
 // borra y el destino queda como estaba.
-bool confirma(objeto_temporal& o, int fd_fuente);
+bool confirma(objeto_temporal& o, descriptor fuente);
 
 // descarta: cierra y borra el temporal.
 void descarta(objeto_temporal& o);

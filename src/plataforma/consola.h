@@ -1,8 +1,13 @@
-// Consola de texto en color. En una terminal usa secuencias ANSI/VT y lee una
-// tecla en modo crudo; si la salida estandar no es una terminal no escribe
-// ninguna secuencia: las operaciones de pantalla no escriben nada y el texto
-// de consola va a la salida estandar en el orden del programa.
+// Consola de texto en color, la entrada estandar y la salida estandar. Cada
+// sistema la da en su archivo: en POSIX (consola_posix.cpp) con secuencias
+// ANSI/VT y una tecla en modo crudo; en Windows (consola_windows.cpp) con la
+// API clasica de la consola. Si la salida estandar no es una terminal o una
+// consola no se escribe ninguna secuencia: las operaciones de pantalla no
+// escriben nada y el texto de consola va a la salida estandar en el orden del
+// programa.
 #pragma once
+
+#include <string>
 
 namespace hc12 {
 
@@ -17,6 +22,9 @@ void textbackground(int color);         // 0..15
 // sin volver a la columna 1.
 void cprintf(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 int getch();                            // una tecla sin eco; -1 al final de la entrada
+// lee_linea: una linea de la entrada estandar en UTF-8, con su fin de linea
+// si lo tenia; vacia al final de la entrada.
+std::string lee_linea();
 void normvideo();                       // atributo que la consola tenia al empezar
 
 }  // namespace hc12

@@ -1,12 +1,15 @@
 // Salida ordenada ante senales: la consola vuelve a su estado y no queda un
-// archivo objeto temporal a medias.
+// archivo objeto temporal a medias. En POSIX con manejadores de senales
+// (senales_posix.cpp); en Windows con un manejador de control de la consola
+// para Ctrl-C, Ctrl-Break y el cierre de la ventana (senales_windows.cpp).
 #pragma once
 
 namespace hc12 {
 
-// instala_senales: SIGINT, SIGTERM, SIGHUP y SIGQUIT restauran y terminan con
-// la misma senal; SIGXFSZ se ignora para que un limite de tamano se vea como
-// un fallo de escritura.
+// instala_senales: en POSIX, SIGINT, SIGTERM, SIGHUP y SIGQUIT restauran y
+// terminan con la misma senal; SIGXFSZ se ignora para que un limite de tamano
+// se vea como un fallo de escritura. En Windows, los eventos de control de la
+// consola restauran y dejan terminar al programa.
 void instala_senales();
 
 // al_terminar: funcion (segura en un manejador de senal) que restaura la

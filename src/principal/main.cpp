@@ -29,12 +29,7 @@ struct sumidero_salida final : sumidero {
 // lee_nombre: una linea de la entrada estandar, sin su fin de linea.
 std::string lee_nombre() {
     std::fflush(stdout);
-    std::string linea;
-    for (int c; (c = std::getc(stdin)) != EOF;) {
-        linea.push_back(static_cast<char>(c));
-        if (c == '\n') break;
-    }
-    return quita_fin_de_linea(std::move(linea));
+    return quita_fin_de_linea(lee_linea());
 }
 
 // termina: espera una tecla y devuelve la consola a sus colores de partida.
@@ -67,7 +62,7 @@ int informa_errores(std::int64_t errores, const std::string& listado) {
 }
 
 // informa_exito: los mensajes de exito y la escritura del archivo objeto.
-int informa_exito(objeto_temporal& objeto, int fd_fuente) {
+int informa_exito(objeto_temporal& objeto, descriptor fd_fuente) {
     textcolor(2);
     gotoxy(35, 10);
     cprintf("%d errores\n", 0);

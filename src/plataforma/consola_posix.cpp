@@ -1,3 +1,4 @@
+// Consola en POSIX: secuencias ANSI/VT en la terminal y la tecla en modo crudo.
 #include "plataforma/consola.h"
 
 #include <cstdarg>
@@ -97,6 +98,15 @@ int getch() {
         crudo = false;
     }
     return c;
+}
+
+std::string lee_linea() {
+    std::string linea;
+    for (int c; (c = std::getc(stdin)) != EOF;) {
+        linea.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return linea;
 }
 
 void normvideo() {

@@ -1,3 +1,5 @@
+// Senales de POSIX: la consola se restaura y el temporal se borra antes de
+// terminar con la misma senal.
 #include "plataforma/senales.h"
 
 #include <csignal>

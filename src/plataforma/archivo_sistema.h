@@ -1,0 +1,58 @@
+// Lo poco que los archivos DOS piden al sistema operativo: abrir, leer,
+// escribir, rebobinar y cerrar por un descriptor, saber si dos nombres son el
+// mismo archivo, y crear el objeto en un temporal que despues sustituye de una
+// vez al de su nombre. Cada sistema lo da en su propio archivo
+// (archivo_posix.cpp, archivo_windows.cpp); la lectura y la escritura al modo
+// DOS son comunes (archivo_dos.cpp).
+//
+// Los nombres llegan en UTF-8 y sin bytes 0 (eso lo comprueba la parte comun).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace hc12 {
+
+// descriptor: un descriptor de archivo de POSIX o un HANDLE de Windows.
+using descriptor = std::intptr_t;
+inline constexpr descriptor SIN_DESCRIPTOR = -1;
+
+// lee_bloque: lee hasta n bytes; cuantos leyo, 0 al final o -1 con error.
+std::ptrdiff_t lee_bloque(descriptor d, char* p, std::size_t n);
+
+// escribe_todo: escribe los n bytes aunque el sistema los tome por partes;
+// false si alguno no se escribio.
+bool escribe_todo(descriptor d, const char* p, std::size_t n);
+
+// vuelve_al_principio: el siguiente byte leido es el primero del archivo.
+bool vuelve_al_principio(descriptor d);
+
+// cierra_descriptor: false si el sistema informa de que algo no se escribio.
+bool cierra_descriptor(descriptor d);
+
+// abre_para_leer: abre un archivo normal del disco (la fuente se lee dos
+// veces, asi que ni una tuberia ni un dispositivo sirven). SIN_DESCRIPTOR si
+// no existe, no se puede leer o no es un archivo normal; nunca se bloquea.
+descriptor abre_para_leer(const std::string& nombre);
+
+// crea_para_escribir: crea o vacia el archivo; SIN_DESCRIPTOR si no se puede
+// o si no es un archivo del disco. Nunca se bloquea.
+descriptor crea_para_escribir(const std::string& nombre);
+
+// mismo_archivo: si nombre designa en disco el mismo archivo que el
+// descriptor (tambien por un enlace o con otro nombre del mismo archivo).
+bool mismo_archivo(descriptor d, const std::string& nombre);
+
+// crea_temporal_junto: crea un archivo nuevo de nombre unico en la carpeta de
+// destino, con los permisos de un archivo nuevo, y deja su nombre en temporal.
+descriptor crea_temporal_junto(const std::string& destino, std::string& temporal);
+
+// sustituye: origen pasa a llamarse destino de una vez, reemplazando al
+// archivo que tuviera ese nombre.
+bool sustituye(const std::string& origen, const std::string& destino);
+
+// borra_archivo: borra el archivo de ese nombre, si puede.
+void borra_archivo(const std::string& nombre);
+
+}  // namespace hc12
