@@ -94,13 +94,15 @@ std::string en_hex(std::string_view bytes) {
 }
 
 // lineas_de_la_fuente: lo que leen los pasos, calculado aparte del
-// ensamblador. Texto DOS: fuera todo CR, fin en el primer Ctrl-Z, una linea
+// ensamblador. Texto DOS: fuera la marca de orden de bytes de UTF-8 con que
+// empiece, fuera todo CR, fin en el primer Ctrl-Z, una linea
 // por LF y la ultima sin LF si le queda algo. Cada linea se corta en su ";",
 // los TAB valen como blancos y las palabras reparten los campos; la lectura
 // para tras la linea cuya mnemonica es END. texto recibe la fuente leida, que
 // las vistas de los campos necesitan.
 std::vector<campos_fuente> lineas_de_la_fuente(std::string_view fuente, std::string& texto) {
     texto.clear();
+    if (fuente.starts_with("\xEF\xBB\xBF")) fuente.remove_prefix(3);
     for (char c : fuente) {
         if (c == 26) break;
         if (c != '\r') texto.push_back(c);

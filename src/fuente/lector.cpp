@@ -2,6 +2,10 @@
 
 namespace hc12 {
 
+std::size_t marca_de_orden(std::string_view principio) {
+    return principio.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 std::size_t decodifica(std::string_view trozo, std::string& linea, bool& completa) {
     const std::size_t lf = trozo.find('\n');
     completa = lf != std::string_view::npos;

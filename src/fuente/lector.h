@@ -20,9 +20,15 @@ struct lector_lineas {
 };
 
 // El texto DOS de una fuente llega hasta su primer byte 26 (Ctrl-Z), si lo
-// tiene; dentro de el se descarta todo CR. Los lectores de archivo y de
-// memoria recortan el texto en el Ctrl-Z y parten las lineas con estas dos
-// funciones, asi que ambos dan exactamente las mismas lineas.
+// tiene; dentro de el se descarta todo CR. Una marca de orden de bytes de
+// UTF-8 (EF BB BF) justo al principio, que ponen muchos editores de Windows,
+// no es parte de la primera linea. Los lectores de archivo y de memoria
+// recortan el texto en el Ctrl-Z, saltan la marca y parten las lineas con
+// estas funciones, asi que ambos dan exactamente las mismas lineas.
+
+// marca_de_orden: cuantos bytes ocupa la marca de orden de bytes de UTF-8 al
+// principio del texto (3), o 0 si no empieza por ella.
+std::size_t marca_de_orden(std::string_view principio);
 
 // decodifica: anade a linea los bytes de trozo hasta el primer LF (excluido),
 // sin los CR. Devuelve cuantos bytes de trozo consumio (el LF incluido);
@@ -37,7 +43,9 @@ std::size_t linea_directa(std::string_view trozo, std::string_view& linea);
 
 // Fuente en memoria: el texto entero de un archivo DOS.
 struct lector_memoria final : lector_lineas {
-    explicit lector_memoria(std::string_view t) : texto(t.substr(0, t.find('\x1a'))) {}
+    explicit lector_memoria(std::string_view t) : texto(t.substr(0, t.find('\x1a'))) {
+        texto.remove_prefix(marca_de_orden(texto));
+    }
     bool siguiente(std::string_view& linea) override;
     bool rebobina() override;
 

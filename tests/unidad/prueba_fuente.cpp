@@ -1,11 +1,14 @@
 // Lectura de la fuente en texto DOS y division de cada linea en campos.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "fuente/lector.h"
 #include "fuente/linea.h"
+#include "plataforma/archivo_dos.h"
 
 namespace hc12 {
 namespace {
@@ -113,6 +116,68 @@ TEST(LecturaDos, RebobinarDaLasMismasLineas) {
     for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
     EXPECT_EQ(a, (v{"UNO", "DOS"}));
     EXPECT_EQ(a, b);
+}
+
+// La marca de orden de bytes de UTF-8 solo se salta justo al principio.
+TEST(LecturaDos, MarcaDeOrdenSoloAlPrincipio) {
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(lineas(bom + "A\r\nB\r\n"), (v{"A", "B"}));
+    EXPECT_EQ(lineas(bom), v{});
+    EXPECT_EQ(lineas(bom + bom + "A"), (v{bom + "A"}));         // solo una
+    EXPECT_EQ(lineas("A\n" + bom + "B\n"), (v{"A", bom + "B"}));  // no en otra linea
+    EXPECT_EQ(lineas("\r" + bom + "A\n"), (v{bom + "A"}));     // ni tras un CR
+    EXPECT_EQ(lineas("\xEF\xBB" "A\n"), (v{"\xEF\xBB" "A"}));  // ni a medias
+    const std::string fuente = bom + "UNO\nDOS";
+    lector_memoria f(fuente);
+    std::vector<std::string> a, b;
+    for (std::string_view l; f.siguiente(l);) a.emplace_back(l);
+    ASSERT_TRUE(f.rebobina());
+    for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
+    EXPECT_EQ(a, (v{"UNO", "DOS"}));
+    EXPECT_EQ(a, b);
+}
+
+// lineas_de_archivo: las lineas del lector de archivos, leidas dos veces
+// (la segunda tras rebobinar); las dos lecturas han de coincidir.
+std::vector<std::string> lineas_de_archivo(const std::string& contenido) {
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() /
+        ("hc12-lectura-" + std::to_string(std::hash<std::string>{}(contenido)) + ".ASM");
+    std::ofstream(p, std::ios::binary) << contenido;
+    std::vector<std::string> a, b;
+    {
+        lector_archivo f;
+        EXPECT_TRUE(abre_fuente(p.string(), f));
+        for (std::string_view l; f.siguiente(l);) a.emplace_back(l);
+        EXPECT_TRUE(f.rebobina());
+        for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
+        EXPECT_FALSE(f.fallo());
+    }
+    std::filesystem::remove(p);
+    EXPECT_EQ(a, b);
+    return a;
+}
+
+// El lector de archivos da las mismas lineas que el de memoria, tambien con
+// lineas y marcas en el limite entre dos bloques de lectura (64 KiB).
+TEST(LecturaDos, ArchivoComoMemoria) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::size_t bloque = 1 << 16;
+    const std::string relleno(bloque - 1, 'x');
+    const std::string casos[] = {
+        "",
+        "A\r\nB\r\n",
+        bom + " NOP\r\n END\r\n",
+        bom,
+        "A\nB\x1a" "C\n",
+        relleno + "\n" + bom + "B\n",             // la marca abre el segundo bloque
+        relleno + "\r\nC\n",                      // el CR LF partido entre bloques
+        bom + relleno + "\n" + std::string(3 * bloque, 'y'),
+    };
+    for (const std::string& c : casos) {
+        SCOPED_TRACE(c.substr(0, 20));
+        EXPECT_EQ(lineas_de_archivo(c), lineas(c));
+    }
 }
 
 }  // namespace

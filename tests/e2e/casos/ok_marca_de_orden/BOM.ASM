@@ -1,0 +1,3 @@
+﻿INICIO  LDAA #$10
+        BRA INICIO
+        END
