@@ -1,0 +1,45 @@
+// Ctrl-C, Ctrl-Break y el cierre de la ventana en Windows: un manejador de
+// control de la consola deja la consola como estaba y borra el objeto
+// temporal; despues el manejador de Windows termina el programa.
+#include "plataforma/senales.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+
+#include "plataforma/texto_windows.h"
+
+namespace hc12 {
+namespace {
+
+// El manejador corre en otro hilo: lo que lee se publica con atomicos.
+std::atomic<void (*)()> restauracion{nullptr};
+std::atomic<const wchar_t*> temporal{nullptr};
+std::wstring nombre_temporal;
+
+BOOL WINAPI manejador(DWORD) {
+    if (void (*r)() = restauracion.load()) r();
+    // El temporal se abrio compartido para borrar: se borra aunque este abierto.
+    if (const wchar_t* t = temporal.exchange(nullptr)) DeleteFileW(t);
+    return FALSE;
+}
+
+extern "C" void al_salir() {
+    if (void (*r)() = restauracion.load()) r();
+}
+
+}  // namespace
+
+void instala_senales() {
+    SetConsoleCtrlHandler(manejador, TRUE);
+    std::atexit(al_salir);
+}
+
+void al_terminar(void (*restaura)()) { restauracion = restaura; }
+
+void registra_temporal(const char* ruta) {
+    temporal = nullptr;
+    if (ruta && utf16_de(ruta, nombre_temporal)) temporal = nombre_temporal.c_str();
+}
+
+}  // namespace hc12
