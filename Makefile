@@ -2,7 +2,9 @@
 #   make run    compila y arranca el ensamblador en ejemplos/ (teclee DEMO.ASM)
 #   make test   instala lo que falte, compila y corre todas las pruebas, y otra
 #               vez con ASan y UBSan
-# Ademas: make bench (mediciones) y make fuzz (fuzzer con tiempo acotado).
+# Ademas: make bench (mediciones), make fuzz (fuzzer con tiempo acotado),
+# make windows (build-win/ensamblador.exe, compilado desde Linux con
+# MinGW-w64) y make test-windows (las pruebas de ese .exe bajo Wine).
 #
 # Cada orden tiene su carpeta de compilacion y da todas sus opciones en cada
 # configuracion, asi que ninguna depende de lo que otra hizo antes (tampoco
@@ -24,7 +26,13 @@ OPC_RUN       := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_PRUEBAS=OFF -DHC12_SAN
 OPC_PRUEBAS   := -DHC12_PRUEBAS=ON -DHC12_PRUEBAS_OBLIGATORIAS=ON -DHC12_ESTRICTO=ON \
                  -DHC12_MEDICIONES=OFF -DHC12_FUZZER=OFF
 
-.PHONY: run test bench fuzz clean
+# make windows: el .exe que se copia a un PC con Windows, estatico y sin -Werror.
+BUILD_WIN     := build-win
+OPC_WIN       := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake \
+                 -DCMAKE_BUILD_TYPE=Release -DHC12_PRUEBAS=OFF -DHC12_SANEAR=OFF \
+                 -DHC12_ESTRICTO=OFF -DHC12_MEDICIONES=OFF -DHC12_FUZZER=OFF
+
+.PHONY: run test bench fuzz windows clean
 
 run:
 	$(PREPARA) programa
@@ -49,5 +57,11 @@ fuzz:
 	$(PREPARA) programa fuzz
 	bash fuzz/ejecuta.sh
 
+windows:
+	$(PREPARA) windows
+	cmake -S . -B $(BUILD_WIN) $(OPC_WIN)
+	cmake --build $(BUILD_WIN) -j $(JOBS) --target ensamblador
+	@echo "Listo: $(BUILD_WIN)/ensamblador.exe"
+
 clean:
-	rm -rf $(BUILD) $(BUILD_PRUEBAS) $(BUILD_SAN) build-bench build-fuzz
+	rm -rf $(BUILD) $(BUILD_PRUEBAS) $(BUILD_SAN) $(BUILD_WIN) build-bench build-fuzz
