@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <cstring>
 #include <fstream>
+#include <grp.h>
+#include <optional>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +16,32 @@ namespace prueba {
 
 namespace fs = std::filesystem;
 
+// falla_hijo: el hijo no llego a ejecutar el programa; lo dice en la salida
+// que la prueba compara, para que el fallo se explique solo.
+[[noreturn]] static void falla_hijo(int estado, const char* que) {
+    const std::string m = std::string("[prueba: fallo ") + que + ": " + std::strerror(errno) + "]\n";
+    if (write(1, m.data(), m.size()) < 0) {
+        // sin salida no hay a quien decirlo; el estado basta
+    }
+    _exit(estado);
+}
+
+// Una ejecucion sin privilegios quiza no llegue al programa compilado: la copia
+// del repositorio puede estar en una carpeta en la que solo entra root. Se
+// corre entonces una copia del programa en una carpeta temporal que todos
+// pueden atravesar.
 ejecucion ejecuta_programa(const opciones& o) {
+    const bool baja_privilegios = o.sin_privilegios && geteuid() == 0;
+    std::optional<carpeta_temporal> copia;
+    fs::path programa = ENSAMBLADOR;
+    if (baja_privilegios) {
+        copia.emplace();
+        programa = copia->ruta / "ensamblador";
+        fs::copy_file(ENSAMBLADOR, programa);
+        fs::permissions(programa, fs::perms::owner_all | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+    }
     carpeta_temporal io;
     const fs::path entrada = io.ruta / "entrada";
     const fs::path salida = io.ruta / "salida";
@@ -23,15 +51,17 @@ ejecucion ejecuta_programa(const opciones& o) {
         const int in = open(entrada.c_str(), O_RDONLY);
         const int out = open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(120);
-        if (chdir(o.carpeta.c_str()) != 0) _exit(121);
+        if (chdir(o.carpeta.c_str()) != 0) falla_hijo(121, "chdir");
         if (o.limite_archivo >= 0) {
             const rlimit r{static_cast<rlim_t>(o.limite_archivo), static_cast<rlim_t>(o.limite_archivo)};
-            if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(122);
+            if (setrlimit(RLIMIT_FSIZE, &r) != 0) falla_hijo(122, "setrlimit");
         }
-        if (o.sin_privilegios && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(123);
-        execl(ENSAMBLADOR, ENSAMBLADOR, static_cast<char*>(nullptr));
-        _exit(124);
+        // Como nobody, sin los grupos adicionales de root.
+        if (baja_privilegios &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            falla_hijo(123, "setuid");
+        execl(programa.c_str(), programa.c_str(), static_cast<char*>(nullptr));
+        falla_hijo(124, "execl");
     }
     int st = 0;
     waitpid(pid, &st, 0);
@@ -83,13 +113,24 @@ std::map<std::string, std::string> arbol_de(const fs::path& carpeta) {
     return r;
 }
 
+// para_sh: el texto entre comillas simples, que sh lee tal cual sean cuales
+// sean sus bytes (blancos, acentos); cada comilla simple se escribe '\''.
+static std::string para_sh(const std::string& texto) {
+    std::string r = "'";
+    for (char c : texto) {
+        if (c == '\'') r += "'\\''";
+        else r.push_back(c);
+    }
+    return r + "'";
+}
+
 informe_srec srec_info(const fs::path& objeto) {
     informe_srec r;
     if (std::system("command -v srec_info >/dev/null 2>&1") != 0) {
         r.texto = "srec_info no esta instalado (paquete srecord)";
         return r;
     }
-    const std::string orden = "srec_info '" + objeto.string() + "' 2>/dev/null";
+    const std::string orden = "srec_info " + para_sh(objeto.string()) + " 2>/dev/null";
     FILE* p = popen(orden.c_str(), "r");
     if (!p) return r;
     char buf[4096];

@@ -21,7 +21,6 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 [[ -x ${1:-} ]] || { echo "uso: $0 ENSAMBLADOR [FUENTE]" >&2; exit 1; }
 prog=$(realpath "$1")
-nombre_prog=$(basename "$prog")
 ejemplo=${2:-}
 
 export LC_ALL=C
@@ -121,26 +120,41 @@ color_en() {
     [[ $a =~ $3 ]] || falla "$4: atributos en ($2,$1) = '$a', se esperaba /$3/"
 }
 
+# para_sh TEXTO: TEXTO entre comillas simples, como lo lee sh sean cuales sean
+# sus bytes (blancos, acentos); cada comilla simple se escribe '\''. El %q de
+# bash no sirve: da $'...', que sh no entiende.
+para_sh() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+
 # ------------------------------------------------------ estado del programa
 
-orden_actual() { tm display -p -t "$PANEL" '#{pane_current_command}'; }
+# en_primer_plano: el programa es lo que corre en primer plano en la terminal
+# del panel. Se reconoce por su ejecutable (/proc/PID/exe), no por el nombre
+# de la orden, que tmux da cortado si la ruta lleva un blanco.
+en_primer_plano() {
+    local st tpgid
+    st=$(<"/proc/$pid_shell/stat") 2>/dev/null || return 1
+    # Tras "PID (NOMBRE) ": estado, padre, grupo, sesion, terminal y el grupo
+    # del primer plano de la terminal.
+    read -r _ _ _ _ _ tpgid _ <<<"${st##*) }"
+    [[ $(readlink "/proc/$tpgid/exe" 2>/dev/null) == "$prog" ]]
+}
 
 # esperando_tecla: el programa sigue vivo con la entrada cruda y sin eco.
 esperando_tecla() {
     local modo
-    [[ $(orden_actual) == "$nombre_prog" ]] || return 1
+    en_primer_plano || return 1
     modo=$(stty -F "$tty" -a 2>/dev/null) || return 1
     [[ $modo =~ (^|[[:space:]])-icanon([[:space:]]|$) && $modo =~ (^|[[:space:]])-echo([[:space:]]|$) ]]
 }
 
 hay_en_pantalla() { pantalla | grep -qE -- "$1"; }
-sin_programa() { [[ $(orden_actual) != "$nombre_prog" ]]; }
+sin_programa() { ! en_primer_plano; }
 
 # lanza: corre el programa desde la linea de ordenes y espera el pedido del
 # nombre en (20,8), con el resto de la pantalla borrado.
 lanza() {
     tm clear-history -t "$PANEL"
-    tm send-keys -t "$PANEL" -l "$(printf '%q' "$prog"); echo \"FIN:\$?\""
+    tm send-keys -t "$PANEL" -l '"$PROGRAMA"; echo "FIN:$?"'
     tm send-keys -t "$PANEL" Enter
     espera "el pedido del nombre en (20,8)" texto_en 8 20 "NOMBRE DEL ARCHIVO (*.ASM):"
     pantalla | awk 'NR != 8 && /[^ ]/ { exit 1 }' || falla "la pantalla no quedo borrada"
@@ -197,16 +211,21 @@ fi
 # terminal ni hace el eco por su cuenta, asi que lo que se ve depende solo de
 # como la deja el programa.
 shell=$(command -v dash || command -v sh)
-entorno=(env -i PATH="$PATH" HOME="$dir" TERM=screen LC_ALL=C PS1='$ ')
+# La ruta del programa va en el entorno del shell y no se teclea: puede tener
+# bytes que no son ASCII.
+entorno=(env -i PATH="$PATH" HOME="$dir" TERM=screen LC_ALL=C PS1='$ ' PROGRAMA="$prog")
 for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [[ -n ${!v:-} ]] && entorno+=("$v=${!v}")
 done
 printf 'set -g status off\n' >"$dir/tmux.conf"
-tm -f "$dir/tmux.conf" new-session -d -s "$PANEL" -x 80 -y 25 -c "$dir" \
-    "$(printf '%q ' "${entorno[@]}" "$shell" -i)" || falla "tmux no arranco"
+orden=""
+for a in "${entorno[@]}" "$shell" -i; do orden+="$(para_sh "$a") "; done
+tm -f "$dir/tmux.conf" new-session -d -s "$PANEL" -x 80 -y 25 -c "$dir" "$orden" ||
+    falla "tmux no arranco"
 tamano=$(tm display -p -t "$PANEL" '#{pane_width}x#{pane_height}')
 [[ $tamano == 80x25 ]] || falla "el panel mide $tamano y no 80x25"
 tty=$(tm display -p -t "$PANEL" '#{pane_tty}')
+pid_shell=$(tm display -p -t "$PANEL" '#{pane_pid}')
 espera "la linea de ordenes del shell" hay_en_pantalla '^\$'
 
 # ------------------------------------------------- ensamblado con exito
