@@ -5,14 +5,21 @@
 //   esperado/          los archivos que el programa debe crear, byte a byte
 //                      (con sus subcarpetas)
 //   srec_info.esperado lo que srec_info dice del archivo objeto (opcional)
+//   de_ejemplos        nombres de archivos de ejemplos/ que son tambien
+//                      entradas del caso, uno por linea (opcional)
 //   LEEME              que comprueba el caso (opcional)
 // y todo lo demas son archivos de entrada (tambien en subcarpetas), que deben
 // quedar intactos. El programa se ejecuta en una carpeta con una copia de las
 // entradas; despues de la ejecucion no debe haber ningun otro archivo.
+// En los nombres de las entradas y de esperado/, %XX (dos cifras
+// hexadecimales) es el byte XX: asi un caso guarda nombres que no todos los
+// sistemas admiten, como uno con barra invertida (%5C), y el archivo se crea
+// con su nombre verdadero al preparar el caso.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +29,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> no_entradas = {"entrada", "estado.esperado", "salida.esperada",
-                                           "esperado", "srec_info.esperado", "LEEME"};
+const std::set<std::string> no_entradas = {"entrada",   "estado.esperado",    "salida.esperada",
+                                           "esperado",  "srec_info.esperado", "de_ejemplos",
+                                           "LEEME"};
+
+// nombre_verdadero: la ruta guardada con cada %XX cambiado por su byte.
+std::string nombre_verdadero(const std::string& guardado) {
+    std::string r;
+    for (std::size_t i = 0; i < guardado.size(); ++i) {
+        if (guardado[i] == '%' && i + 2 < guardado.size() &&
+            std::isxdigit(static_cast<unsigned char>(guardado[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(guardado[i + 2]))) {
+            r.push_back(static_cast<char>(std::stoi(guardado.substr(i + 1, 2), nullptr, 16)));
+            i += 2;
+        } else {
+            r.push_back(guardado[i]);
+        }
+    }
+    return r;
+}
+
+// arbol_verdadero: como prueba::arbol_de, con los nombres verdaderos.
+std::map<std::string, std::string> arbol_verdadero(const fs::path& carpeta) {
+    std::map<std::string, std::string> r;
+    for (auto& [n, contenido] : prueba::arbol_de(carpeta)) r[nombre_verdadero(n)] = contenido;
+    return r;
+}
+
+// copia_entradas: las entradas del caso y sus archivos de ejemplos/, con sus
+// nombres verdaderos.
+void copia_entradas(const fs::path& origen, const fs::path& destino) {
+    for (const auto& [n, contenido] : arbol_verdadero(origen)) {
+        const std::string primero = n.substr(0, n.find('/'));
+        if (no_entradas.count(primero)) continue;
+        fs::create_directories((destino / n).parent_path());
+        prueba::escribe_archivo(destino / n, contenido);
+    }
+    if (!fs::exists(origen / "de_ejemplos")) return;
+    std::istringstream lista(prueba::lee_archivo(origen / "de_ejemplos"));
+    for (std::string n; std::getline(lista, n);)
+        if (!n.empty()) fs::copy_file(fs::path(EJEMPLOS) / n, destino / n);
+}
 
 std::vector<std::string> lista_casos() {
     std::vector<std::string> r;
@@ -36,10 +82,7 @@ std::vector<std::string> lista_casos() {
 // Ejecuta el caso una vez en una carpeta nueva y guarda lo que paso.
 struct ejecucion_caso {
     explicit ejecucion_caso(const std::string& nombre) : origen(fs::path(CASOS_E2E) / nombre) {
-        for (const auto& e : fs::directory_iterator(origen)) {
-            const std::string n = e.path().filename().string();
-            if (!no_entradas.count(n)) fs::copy(e.path(), dir.ruta / n, fs::copy_options::recursive);
-        }
+        copia_entradas(origen, dir.ruta);
         entradas = prueba::arbol_de(dir.ruta);
         resultado = prueba::ejecuta_programa({dir.ruta, prueba::lee_archivo(origen / "entrada")});
     }
@@ -61,7 +104,7 @@ TEST_P(CasoDorado, SalidaYArchivosExactos) {
     }
     std::map<std::string, std::string> esperados = c.entradas;
     if (fs::exists(c.origen / "esperado"))
-        for (const auto& [n, contenido] : prueba::arbol_de(c.origen / "esperado"))
+        for (const auto& [n, contenido] : arbol_verdadero(c.origen / "esperado"))
             esperados[n] = contenido;
     const auto hallados = prueba::arbol_de(c.dir.ruta);
     for (const auto& [n, contenido] : esperados) {
@@ -76,22 +119,38 @@ TEST_P(CasoDorado, SalidaYArchivosExactos) {
         EXPECT_TRUE(esperados.count(n)) << "archivo de mas: " << n;
 }
 
+// objetos_esperados: los archivos objeto que el caso debe dejar (los de
+// esperado/ terminados en s19; DEMO da Ds19).
+std::vector<std::string> objetos_esperados(const std::string& caso) {
+    std::vector<std::string> r;
+    const fs::path esperado = fs::path(CASOS_E2E) / caso / "esperado";
+    if (!fs::exists(esperado)) return r;
+    for (const auto& [n, contenido] : arbol_verdadero(esperado))
+        if (n.size() >= 3 && n.substr(n.size() - 3) == "s19") r.push_back(n);
+    return r;
+}
+
+std::vector<std::string> casos_con_objeto() {
+    std::vector<std::string> r;
+    for (const auto& c : lista_casos())
+        if (!objetos_esperados(c).empty()) r.push_back(c);
+    return r;
+}
+
 // srec_info, un lector de registros S ajeno al ensamblador, acepta cada
 // archivo objeto y ve en el la cabecera, el inicio y los datos esperados.
-TEST_P(CasoDorado, SrecInfoLoAcepta) {
+// Solo para los casos que dejan un objeto: en los demas no hay nada que leer.
+class CasoConObjeto : public testing::TestWithParam<std::string> {};
+
+TEST_P(CasoConObjeto, SrecInfoLoAcepta) {
     ejecucion_caso c(GetParam());
-    bool alguno = false;
-    // Todo archivo nuevo terminado en s19 es un objeto (DEMO da Ds19).
-    for (const auto& [n, contenido] : prueba::arbol_de(c.dir.ruta)) {
-        if (n.size() < 3 || n.substr(n.size() - 3) != "s19" || c.entradas.count(n)) continue;
-        alguno = true;
+    for (const std::string& n : objetos_esperados(GetParam())) {
         const prueba::informe_srec i = prueba::srec_info(c.dir.ruta / n);
         EXPECT_TRUE(i.acepta) << "srec_info rechaza " << n << ": " << i.texto;
         if (fs::exists(c.origen / "srec_info.esperado")) {
             EXPECT_EQ(i.texto, prueba::lee_archivo(c.origen / "srec_info.esperado"));
         }
     }
-    if (!alguno && fs::exists(c.origen / "srec_info.esperado")) ADD_FAILURE() << "no hay objeto";
 }
 
 std::string nombre_de_prueba(const testing::TestParamInfo<std::string>& i) {
@@ -102,6 +161,9 @@ std::string nombre_de_prueba(const testing::TestParamInfo<std::string>& i) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CasoDorado, testing::ValuesIn(lista_casos()), nombre_de_prueba);
+INSTANTIATE_TEST_SUITE_P(Casos, CasoConObjeto, testing::ValuesIn(casos_con_objeto()),
+                         nombre_de_prueba);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CasoDorado);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CasoConObjeto);
 
 }  // namespace
