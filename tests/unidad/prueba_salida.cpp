@@ -66,15 +66,9 @@ TEST(Listado, LineasDeEjemplo) {
     for (const auto& c : casos) EXPECT_EQ(listado_de(c.l), c.linea);
 }
 
-TEST(Listado, MensajesYPie) {
-    EXPECT_EQ(mensaje_error(ERR_ETIQUETA_NO_VALIDA), "ERROR: ETIQUETA NO VALIDA\n");
-    EXPECT_EQ(mensaje_error(ERR_ETIQUETA_NO_DEFINIDA), "ERROR: ETIQUETA NO DEFINIDA\n");
-    EXPECT_EQ(mensaje_error(ERR_INSTRUCCION_NO_VALIDA), "ERROR: INSTRUCCION NO VALIDA\n");
-    EXPECT_EQ(mensaje_error(ERR_OPERANDO_NO_VALIDO), "ERROR: OPERANDO NO VALIDO\n");
-    EXPECT_EQ(mensaje_error(ERR_MODO_NO_PERMITIDO),
-              "ERROR: LA INSTRUCCION NO PERMITE ESTE MODO DE DIRECCIONAMIENTO\n");
-    EXPECT_EQ(mensaje_error(ERR_SALTO_FUERA_DE_RANGO), "ERROR: SALTO FUERA DE RANGO\n");
-    for (int bueno : {0, DIR_ORG, INMEDIATO_8, RELATIVO}) EXPECT_EQ(mensaje_error(bueno), "");
+// Los mensajes de cada estado los fija de extremo a extremo el caso dorado
+// err_seis_errores.
+TEST(Listado, Pie) {
     sumidero_cadena s;
     escribe_pie(3, s);
     EXPECT_EQ(s.texto, "3 ERRORES ");

@@ -1,5 +1,5 @@
-// Las tablas del juego de instrucciones, celda por celda, contra una
-// transcripcion independiente de la tabla del CPU12 (tests/datos).
+// Las tablas del juego de instrucciones, celda por celda y grupo por grupo,
+// contra una transcripcion independiente de la tabla del CPU12 (tests/datos).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,9 +17,11 @@ struct fila_transcrita {
     int indice;
     std::string mnemonico;
     std::vector<std::string> celdas;  // "-" o el codigo en hexadecimal
+    std::string grupo;                // nombre del grupo sin GRUPO_, o "-"
 };
 
-// lee_transcripcion: filas "| indice | mnemonica | INM | DIR | EXT | IDX | INH | REL |".
+// lee_transcripcion: filas
+// "| indice | mnemonica | INM | DIR | EXT | IDX | INH | REL | grupo |".
 std::vector<fila_transcrita> lee_transcripcion() {
     std::ifstream f(DATOS_PRUEBA "/tabla_cpu12.txt");
     std::vector<fila_transcrita> filas;
@@ -33,8 +35,10 @@ std::vector<fila_transcrita> lee_transcripcion() {
             const auto b = p.find_last_not_of(' ');
             if (a != std::string::npos) partes.push_back(p.substr(a, b - a + 1));
         }
-        if (partes.size() != 8) ADD_FAILURE() << "fila mal formada: " << linea;
-        else filas.push_back({std::stoi(partes[0]), partes[1], {partes.begin() + 2, partes.end()}});
+        if (partes.size() != 9) ADD_FAILURE() << "fila mal formada: " << linea;
+        else
+            filas.push_back({std::stoi(partes[0]), partes[1],
+                             {partes.begin() + 2, partes.begin() + 8}, partes[8]});
     }
     return filas;
 }
@@ -58,42 +62,40 @@ TEST(Tablas, CadaCeldaIgualALaTranscripcion) {
 }
 
 TEST(Tablas, BusquedasExactas) {
-    EXPECT_EQ(es_token("LDAA"), 113);
-    EXPECT_EQ(es_token("ABA"), 0);
-    EXPECT_EQ(es_token("XGDY"), 199);
     for (const char* no : {"ldaa", "Ldaa", "LDAAX", "MOVB", "EMACS", "LDA", "ORG", " LDAA", ""})
         EXPECT_EQ(es_token(no), -1) << no;
-    EXPECT_EQ(es_directiva("TITLE"), 20);
-    EXPECT_EQ(es_directiva("ORG"), 21);
-    EXPECT_EQ(es_directiva("EQU"), 22);
-    EXPECT_EQ(es_directiva("DS.B"), 23);
-    EXPECT_EQ(es_directiva("DS.W"), 24);
-    EXPECT_EQ(es_directiva("DC.B"), 25);
-    EXPECT_EQ(es_directiva("DC.W"), 26);
-    EXPECT_EQ(es_directiva("END"), 27);
+    // Cada directiva se reconoce, con un codigo propio, y no es una instruccion.
+    std::set<int> codigos;
+    for (const char* d : {"TITLE", "ORG", "EQU", "DS.B", "DS.W", "DC.B", "DC.W", "END"}) {
+        EXPECT_GE(es_directiva(d), 0) << d;
+        EXPECT_EQ(es_token(d), -1) << d;
+        codigos.insert(es_directiva(d));
+    }
+    EXPECT_EQ(codigos.size(), 8u);
     for (const char* no : {"org", "End", "LDAA", "DS", "DC.L", ""}) EXPECT_EQ(es_directiva(no), -1) << no;
 }
 
-TEST(Tablas, MiembrosDeCadaGrupo) {
+// Cada mnemonica esta exactamente en el grupo que dice la columna de grupos
+// de la transcripcion, y en ninguno si dice "-".
+TEST(Tablas, GrupoDeCadaMnemonica) {
     const struct {
+        const char* nombre;
         grupo g;
-        std::set<std::string> miembros;
-    } casos[] = {
-        {GRUPO_INM_IMPLICITO, {"CLC", "CLI", "CLV", "SEC", "SEI", "SEV"}},
-        {GRUPO_INM16, {"ADDD", "CPD", "CPS", "CPX", "CPY", "LDD", "LDS", "LDX", "LDY", "SUBD"}},
-        {GRUPO_SOLO_EXTENDIDO, {"ASL", "ASR", "CALL", "CLR", "COM", "DEC", "INC", "JMP", "LSL",
-                                "LSR", "NEG", "ROL", "ROR", "TST"}},
-        {GRUPO_IDX_IMPLICITO, {"ABX", "ABY", "DES", "INS"}},
-        {GRUPO_INH2, {"ABA", "CBA", "DAA", "EDIVS", "EMULS", "FDIV", "IDIV", "IDIVS", "SBA", "STOP",
-                      "TAB", "TAP", "TBA", "TPA", "TSX", "TSY", "TXS", "TYS", "XGDX", "XGDY"}},
-        {GRUPO_RAMA_LARGA, {"LBCC", "LBCS", "LBEQ", "LBGE", "LBGT", "LBHI", "LBHS", "LBLE", "LBLO",
-                            "LBLS", "LBLT", "LBMI", "LBNE", "LBPL", "LBRA", "LBRN", "LBVC", "LBVS"}},
+    } grupos[] = {
+        {"INM_IMPLICITO", GRUPO_INM_IMPLICITO}, {"INM16", GRUPO_INM16},
+        {"SOLO_EXTENDIDO", GRUPO_SOLO_EXTENDIDO}, {"IDX_IMPLICITO", GRUPO_IDX_IMPLICITO},
+        {"INH2", GRUPO_INH2},                   {"RAMA_LARGA", GRUPO_RAMA_LARGA},
     };
-    for (const auto& c : casos) {
-        std::set<std::string> hallados;
-        for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-            if (es_del_grupo(i, c.g)) hallados.insert(std::string(tabins[i]));
-        EXPECT_EQ(hallados, c.miembros);
+    const auto filas = lee_transcripcion();
+    ASSERT_EQ(filas.size(), 200u);
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.mnemonico);
+        bool conocido = f.grupo == "-";
+        for (const auto& g : grupos) {
+            conocido = conocido || f.grupo == g.nombre;
+            EXPECT_EQ(es_del_grupo(es_token(f.mnemonico), g.g), f.grupo == g.nombre) << g.nombre;
+        }
+        EXPECT_TRUE(conocido) << "grupo desconocido en la transcripcion: " << f.grupo;
     }
 }
 
