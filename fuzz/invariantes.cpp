@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "instrucciones/tablas.h"
+#include "mensajes.h"
 #include "operandos/literales.h"
 
 namespace invariantes {
@@ -22,15 +23,6 @@ struct byte_situado {
     std::uint32_t direccion;
     unsigned valor;
     bool operator==(const byte_situado&) const = default;
-};
-
-const std::string_view mensajes_validos[] = {
-    "ERROR: ETIQUETA NO VALIDA",
-    "ERROR: ETIQUETA NO DEFINIDA",
-    "ERROR: INSTRUCCION NO VALIDA",
-    "ERROR: OPERANDO NO VALIDO",
-    "ERROR: LA INSTRUCCION NO PERMITE ESTE MODO DE DIRECCIONAMIENTO",
-    "ERROR: SALTO FUERA DE RANGO",
 };
 
 // parte: el texto cortado en cada separador (n separadores dan n + 1 trozos).
@@ -216,7 +208,7 @@ std::string comprueba(std::string_view fuente, const hc12::resultado_memoria& r)
     if (!mensajes) return "los mensajes no acaban en fin de linea";
     for (std::string_view m : *mensajes) {
         bool conocido = false;
-        for (std::string_view v : mensajes_validos) conocido = conocido || m == v;
+        for (std::string_view v : textos::DE_LINEA) conocido = conocido || m == v;
         if (!conocido) return "mensaje desconocido: " + std::string(m);
     }
 

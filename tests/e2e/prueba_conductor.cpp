@@ -1,15 +1,15 @@
-// El programa entero como lo usa una persona: nombres derivados, finales por
-// fallo de archivo con su mensaje y su estado, y proteccion de la fuente.
+// El programa entero como lo usa una persona: nombres derivados y salida sin
+// secuencias de escape. Los finales por fallo de archivo (nombres que no se
+// abren, listados u objetos que no se crean, proteccion de la fuente) estan
+// en la tabla de tests/robustez, que ademas comprueba cada archivo.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "ejecuta.h"
+#include "mensajes.h"
 
 namespace fs = std::filesystem;
-using prueba::archivos_de;
 using prueba::carpeta_temporal;
 using prueba::ejecuta_programa;
 using prueba::escribe_archivo;
@@ -17,11 +17,7 @@ using prueba::lee_archivo;
 
 namespace {
 
-const std::string PROMPT = "NOMBRE DEL ARCHIVO (*.ASM): ";
-const std::string NO_ENCONTRADO = PROMPT + "\nERROR: ARCHIVO NO ENCONTRADO\n";
-const std::string SIN_LISTADO = PROMPT + "\nERROR: NO SE PUDO CREAR EL ARCHIVO LST";
-const std::string EXITO = PROMPT + "0 errores\nARCHIVO ENSAMBLADO \n";
-const std::string SIN_OBJETO = EXITO + "Error al crear el archivo objeto\n";
+const std::string EXITO = std::string(textos::PEDIDO) + std::string(textos::EXITO);
 const std::string FUENTE = "        ORG $4000\r\n        LDAA #5\r\n        END\r\n";
 
 // Lo que el programa escribe para FUENTE, con el nombre de modulo dado.
@@ -58,161 +54,6 @@ TEST(Conductor, NombresDerivados) {
         EXPECT_TRUE(i.acepta) << i.texto;
         EXPECT_NE(i.texto.find("Execution Start Address: 00004000"), std::string::npos);
         EXPECT_NE(i.texto.find("Data:   4000 - 4001"), std::string::npos);
-    }
-}
-
-// Finales en los que la fuente no se puede abrir o leer: no se crea nada.
-TEST(Conductor, FuenteNoEncontrada) {
-    for (const char* tecleado : {"NOEXISTE.ASM\n", "\n", "", "DEMO.ASM \n", "CARPETA.ASM\n",
-                                 "DEMO.ASM\rX\n"}) {
-        SCOPED_TRACE(tecleado);
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "DEMO.ASM", FUENTE);
-        fs::create_directory(d.ruta / "CARPETA.ASM");
-        const auto e = ejecuta_programa({d.ruta, tecleado});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, NO_ENCONTRADO);
-        EXPECT_EQ(archivos_de(d.ruta).size(), 1u);  // solo la fuente
-    }
-}
-
-TEST(Conductor, NombreConByteCero) {
-    carpeta_temporal d;
-    escribe_archivo(d.ruta / "DEMO.ASM", FUENTE);
-    const auto e = ejecuta_programa({d.ruta, std::string("DEMO.ASM\0X\n", 11)});
-    EXPECT_EQ(e.estado, 2);
-    EXPECT_EQ(e.salida, NO_ENCONTRADO);
-}
-
-// El listado no se puede crear o escribir: mensaje, estado 2 y ningun objeto.
-TEST(Conductor, ListadoNoCreado) {
-    {
-        SCOPED_TRACE("nombre de menos de tres caracteres");
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "AB", FUENTE);
-        const auto e = ejecuta_programa({d.ruta, "AB\n"});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_LISTADO);
-        EXPECT_EQ(archivos_de(d.ruta).size(), 1u);
-    }
-    {
-        SCOPED_TRACE("el listado es una carpeta");
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "DEMO.ASM", FUENTE);
-        fs::create_directory(d.ruta / "DEMO.lst");
-        const auto e = ejecuta_programa({d.ruta, "DEMO.ASM\n"});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_LISTADO);
-        EXPECT_EQ(archivos_de(d.ruta).size(), 1u);
-    }
-    {
-        SCOPED_TRACE("el listado esta en un dispositivo lleno");
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "DEMO.ASM", FUENTE);
-        escribe_archivo(d.ruta / "DEMO.s19", "viejo");
-        fs::create_symlink("/dev/full", d.ruta / "DEMO.lst");
-        const auto e = ejecuta_programa({d.ruta, "DEMO.ASM\n"});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_LISTADO);
-        EXPECT_EQ(lee_archivo(d.ruta / "DEMO.s19"), "viejo");
-        EXPECT_EQ(archivos_de(d.ruta).size(), 2u);  // ningun temporal olvidado
-    }
-    {
-        SCOPED_TRACE("el listado pasa del tamano maximo de archivo");
-        carpeta_temporal d;
-        std::string larga;
-        for (int i = 0; i < 2000; ++i) larga += " NOP\r\n";
-        escribe_archivo(d.ruta / "DEMO.ASM", larga);
-        escribe_archivo(d.ruta / "DEMO.s19", "viejo");
-        prueba::opciones o{d.ruta, "DEMO.ASM\n"};
-        o.limite_archivo = 4096;
-        const auto e = ejecuta_programa(o);
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_LISTADO);
-        EXPECT_EQ(lee_archivo(d.ruta / "DEMO.s19"), "viejo");
-        EXPECT_EQ(archivos_de(d.ruta).size(), 3u);
-    }
-}
-
-// Un nombre derivado que designa la fuente no se crea: la fuente queda intacta.
-TEST(Conductor, LaFuenteNuncaSeTrunca) {
-    {
-        SCOPED_TRACE("listado con el nombre de la fuente");
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "PROG.lst", FUENTE);
-        const auto e = ejecuta_programa({d.ruta, "PROG.lst\n"});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_LISTADO);
-        EXPECT_EQ(lee_archivo(d.ruta / "PROG.lst"), FUENTE);
-        EXPECT_EQ(archivos_de(d.ruta).size(), 1u);
-    }
-    for (bool simbolico : {false, true}) {
-        SCOPED_TRACE(simbolico ? "el listado es un enlace simbolico a la fuente"
-                               : "el listado es otro nombre de la fuente");
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "DEMO.ASM", FUENTE);
-        if (simbolico) fs::create_symlink("DEMO.ASM", d.ruta / "DEMO.lst");
-        else fs::create_hard_link(d.ruta / "DEMO.ASM", d.ruta / "DEMO.lst");
-        const auto e = ejecuta_programa({d.ruta, "DEMO.ASM\n"});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_LISTADO);
-        EXPECT_EQ(lee_archivo(d.ruta / "DEMO.ASM"), FUENTE);
-    }
-    {
-        SCOPED_TRACE("objeto con el nombre de la fuente");
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "PROG.s19", FUENTE);
-        const auto e = ejecuta_programa({d.ruta, "PROG.s19\n"});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_OBJETO);
-        EXPECT_EQ(lee_archivo(d.ruta / "PROG.s19"), FUENTE);
-        EXPECT_EQ(lee_archivo(d.ruta / "PROG.lst"), listado_fuente());
-        EXPECT_EQ(archivos_de(d.ruta).size(), 2u);
-    }
-}
-
-// El objeto no se puede crear: el listado queda completo, el objeto viejo no
-// se toca y no queda ningun temporal.
-TEST(Conductor, ObjetoNoCreado) {
-    {
-        SCOPED_TRACE("el objeto es una carpeta");
-        carpeta_temporal d;
-        escribe_archivo(d.ruta / "DEMO.ASM", FUENTE);
-        fs::create_directory(d.ruta / "DEMO.s19");
-        const auto e = ejecuta_programa({d.ruta, "DEMO.ASM\n"});
-        EXPECT_EQ(e.estado, 2);
-        EXPECT_EQ(e.salida, SIN_OBJETO);
-        EXPECT_TRUE(fs::is_directory(d.ruta / "DEMO.s19"));
-        EXPECT_EQ(lee_archivo(d.ruta / "DEMO.lst"), listado_fuente());
-        EXPECT_EQ(archivos_de(d.ruta).size(), 2u);
-    }
-    for (bool con_errores : {false, true}) {
-        SCOPED_TRACE(con_errores ? "carpeta sin escritura y fuente con errores"
-                                 : "carpeta sin escritura");
-        carpeta_temporal d;
-        const fs::path c = d.ruta / "ro";
-        fs::create_directory(c);
-        escribe_archivo(c / "DEMO.ASM", con_errores ? " FOO\r\n" : FUENTE);
-        escribe_archivo(c / "DEMO.lst", "");
-        escribe_archivo(c / "DEMO.s19", "viejo");
-        fs::permissions(c / "DEMO.lst", fs::perms::all);
-        fs::permissions(c, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read |
-                               fs::perms::others_exec);
-        prueba::opciones o{c, "DEMO.ASM\n"};
-        o.sin_privilegios = true;
-        const auto e = ejecuta_programa(o);
-        EXPECT_EQ(e.estado, con_errores ? 1 : 2);
-        if (con_errores) {
-            EXPECT_EQ(e.salida, PROMPT + "ERROR: INSTRUCCION NO VALIDA\n1 errores\n"
-                                         "No se puedo ensamblar el archivo\n"
-                                         "Para informormes consultar el archivo DEMO.lst");
-        } else {
-            EXPECT_EQ(e.salida, SIN_OBJETO);
-            EXPECT_EQ(lee_archivo(c / "DEMO.lst"), listado_fuente());
-        }
-        EXPECT_EQ(lee_archivo(c / "DEMO.s19"), "viejo");
-        EXPECT_EQ(archivos_de(c).size(), 3u);
     }
 }
 

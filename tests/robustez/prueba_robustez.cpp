@@ -20,6 +20,7 @@
 
 #include "ejecuta.h"
 #include "invariantes.h"
+#include "mensajes.h"
 #include "operandos/literales.h"
 #include "principal/ensamblador.h"
 
@@ -28,16 +29,17 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string PROMPT = "NOMBRE DEL ARCHIVO (*.ASM): ";
-const std::string NO_ENCONTRADO = "\nERROR: ARCHIVO NO ENCONTRADO\n";
-const std::string SIN_LISTADO = "\nERROR: NO SE PUDO CREAR EL ARCHIVO LST";
-const std::string SIN_OBJETO = "Error al crear el archivo objeto\n";
-const std::string EXITO = "0 errores\nARCHIVO ENSAMBLADO \n";
+const std::string PROMPT(textos::PEDIDO);
+const std::string NO_ENCONTRADO(textos::NO_ENCONTRADO);
+const std::string SIN_LISTADO(textos::SIN_LISTADO);
+const std::string SIN_OBJETO(textos::SIN_OBJETO);
+const std::string EXITO(textos::EXITO);
 
-const std::string ETIQUETA_NO_VALIDA = "ERROR: ETIQUETA NO VALIDA\n";
-const std::string ETIQUETA_NO_DEFINIDA = "ERROR: ETIQUETA NO DEFINIDA\n";
-const std::string INSTRUCCION_NO_VALIDA = "ERROR: INSTRUCCION NO VALIDA\n";
-const std::string OPERANDO_NO_VALIDO = "ERROR: OPERANDO NO VALIDO\n";
+// Los mensajes de linea como salen, cada uno con su fin de linea.
+const std::string ETIQUETA_NO_VALIDA = std::string(textos::ETIQUETA_NO_VALIDA) + "\n";
+const std::string ETIQUETA_NO_DEFINIDA = std::string(textos::ETIQUETA_NO_DEFINIDA) + "\n";
+const std::string INSTRUCCION_NO_VALIDA = std::string(textos::INSTRUCCION_NO_VALIDA) + "\n";
+const std::string OPERANDO_NO_VALIDO = std::string(textos::OPERANDO_NO_VALIDO) + "\n";
 
 // Estado esperado que depende de la fuente: 1 si tiene errores, 0 si no.
 constexpr int SEGUN_FUENTE = -1;
@@ -159,7 +161,22 @@ const std::vector<caso>& casos() {
          .tecleado = repite("./", 4995) + "PRUEBA.ASM\n",
          .estado = 2,
          .fallo = NO_ENCONTRADO},
+        {.nombre = "NombreQueNoExiste",
+         .tecleado = "NOEXISTE.ASM\n",
+         .estado = 2,
+         .fallo = NO_ENCONTRADO},
+        // El nombre se usa tal como se teclea: ni se quitan blancos ni un CR
+        // en medio corta el nombre.
+        {.nombre = "NombreConBlancoAlFinal",
+         .tecleado = "PRUEBA.ASM \n",
+         .estado = 2,
+         .fallo = NO_ENCONTRADO},
+        {.nombre = "NombreConRetornoEnMedio",
+         .tecleado = "PRUEBA.ASM\rX\n",
+         .estado = 2,
+         .fallo = NO_ENCONTRADO},
         {.nombre = "NombreVacio", .tecleado = "\r\n", .estado = 2, .fallo = NO_ENCONTRADO},
+        {.nombre = "NombreVacioSinRetorno", .tecleado = "\n", .estado = 2, .fallo = NO_ENCONTRADO},
         {.nombre = "SinEntrada", .tecleado = "", .estado = 2, .fallo = NO_ENCONTRADO},
         {.nombre = "NombreConByteNulo",
          .tecleado = "PRUEBA.ASM\0\n"s,
@@ -200,6 +217,21 @@ const std::vector<caso>& casos() {
          .estado = 2,
          .fallo = SIN_LISTADO,
          .prepara = [](const fs::path& d) { fs::create_symlink("PRUEBA.ASM", d / "PRUEBA.lst"); }},
+        {.nombre = "ListadoEsOtroNombreDeLaFuente",
+         .estado = 2,
+         .fallo = SIN_LISTADO,
+         .prepara = [](const fs::path& d) {
+             fs::create_hard_link(d / "PRUEBA.ASM", d / "PRUEBA.lst");
+         }},
+        // Cada escritura del listado falla: el objeto anterior queda intacto y
+        // no queda ningun temporal.
+        {.nombre = "ListadoEnUnDispositivoLleno",
+         .estado = 2,
+         .fallo = SIN_LISTADO,
+         .prepara = [](const fs::path& d) {
+             prueba::escribe_archivo(d / "PRUEBA.s19", "de una ejecucion anterior");
+             fs::create_symlink("/dev/full", d / "PRUEBA.lst");
+         }},
         {.nombre = "CarpetaSinPermisoDeEscritura",
          .estado = 2,
          .fallo = SIN_LISTADO,
@@ -209,9 +241,13 @@ const std::vector<caso>& casos() {
          .sin_privilegios = true},
         // El limite de tamano de archivo vale tambien para la salida estandar
         // del programa, que ocupa menos de 100 bytes; el listado, mas de 200.
+        // El objeto anterior queda intacto.
         {.nombre = "ListadoSinSitioParaEscribirse",
          .estado = 2,
          .fallo = SIN_LISTADO,
+         .prepara = [](const fs::path& d) {
+             prueba::escribe_archivo(d / "PRUEBA.s19", "de una ejecucion anterior");
+         },
          .limite_archivo = 100},
         {.nombre = "ObjetoEsUnaCarpeta",
          .estado = 2,
@@ -235,6 +271,20 @@ const std::vector<caso>& casos() {
         {.nombre = "ObjetoExistenteEnCarpetaSinPermiso",
          .estado = 2,
          .fallo = SIN_OBJETO,
+         .prepara = [](const fs::path& d) {
+             for (const char* n : {"PRUEBA.lst", "PRUEBA.s19"}) {
+                 prueba::escribe_archivo(d / n, "de una ejecucion anterior");
+                 fs::permissions(d / n, fs::perms::all);
+             }
+             solo_lectura(d);
+         },
+         .sin_privilegios = true},
+        // Con errores en la fuente el objeto no se intenta: el listado se
+        // reescribe entero y el objeto anterior queda como estaba.
+        {.nombre = "CarpetaSinPermisoYFuenteConErrores",
+         .fuente = " FOO\r\n",
+         .estado = 1,
+         .mensajes = {INSTRUCCION_NO_VALIDA},
          .prepara = [](const fs::path& d) {
              for (const char* n : {"PRUEBA.lst", "PRUEBA.s19"}) {
                  prueba::escribe_archivo(d / n, "de una ejecucion anterior");
