@@ -46,6 +46,17 @@ constexpr bool inherentes_dobles_en_inh2() {
     return true;
 }
 
+// GRUPO_BUCLE son justo las filas cuya unica celda es la relativa 04 (el
+// codigo comun de las primitivas de bucle).
+constexpr bool bucles_son_las_ramas_04() {
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) {
+        bool solo_rel = cod_maq[i][COL_REL] == 0x04;
+        for (int col = COL_INM; col < COL_REL; ++col) solo_rel = solo_rel && !celda_usable(i, col);
+        if (solo_rel != es_del_grupo(i, GRUPO_BUCLE)) return false;
+    }
+    return true;
+}
+
 // Las claves empaquetadas conservan el orden de los textos: la busqueda
 // binaria de es_token sobre ellas equivale a la de los textos.
 constexpr bool claves_ascendentes() {
@@ -69,6 +80,7 @@ static_assert(mnemonicas_bien_formadas());
 static_assert(sin_choques_con_directivas());
 static_assert(ramas_largas_en_su_rango());
 static_assert(inherentes_dobles_en_inh2());
+static_assert(bucles_son_las_ramas_04());
 static_assert(es_token("ABA") == 0 && es_token("LDAA") == 113 && es_token("XGDY") == 199);
 static_assert(es_token("LSL") == 122 && es_token("ldaa") == -1 && es_token("LDAAX") == -1);
 static_assert(es_directiva("DS.B") == DIR_DS_B && es_directiva("org") == -1);

@@ -45,6 +45,7 @@ enum grupo : unsigned {
     GRUPO_IDX_IMPLICITO = 1u << 3,   // celda COL_IDX completa, sin operando
     GRUPO_INH2 = 1u << 4,            // inherentes con codigo de dos bytes
     GRUPO_RAMA_LARGA = 1u << 5,      // saltos relativos largos (LBCC .. LBVS)
+    GRUPO_BUCLE = 1u << 6,           // primitivas de bucle: su post-byte no se puede escribir
 };
 
 struct fila_instruccion {
@@ -375,6 +376,7 @@ inline constexpr std::string_view inh2[] = {"ABA",  "CBA", "DAA", "EDIVS", "EMUL
                                             "FDIV", "IDIV", "IDIVS", "SBA", "STOP",
                                             "TAB",  "TAP", "TBA", "TPA", "TSX",
                                             "TSY",  "TXS", "TYS", "XGDX", "XGDY"};
+inline constexpr std::string_view bucle[] = {"DBEQ", "DBNE", "IBEQ", "IBNE", "TBEQ", "TBNE"};
 inline constexpr int PRIMERA_RAMA_LARGA = 95;  // LBCC
 inline constexpr int ULTIMA_RAMA_LARGA = 112;  // LBVS
 
@@ -391,6 +393,7 @@ inline constexpr std::array<unsigned, NUM_INSTRUCCIONES> grupos = [] {
     marca(g, solo_extendido, GRUPO_SOLO_EXTENDIDO);
     marca(g, idx_implicito, GRUPO_IDX_IMPLICITO);
     marca(g, inh2, GRUPO_INH2);
+    marca(g, bucle, GRUPO_BUCLE);
     for (int i = PRIMERA_RAMA_LARGA; i <= ULTIMA_RAMA_LARGA; ++i) g[i] |= GRUPO_RAMA_LARGA;
     return g;
 }();

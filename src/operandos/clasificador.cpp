@@ -32,22 +32,20 @@ private:
     std::string largo;
 };
 
-// registro_indice: 0, 1 (X) o 2 (Y) segun las comas del texto, la primera en
-// primera_coma; decide la ultima que coincide, y en cada coma X se prueba
-// antes que Y.
-int registro_indice(std::string_view t, std::size_t primera_coma) {
-    int idx = 0;
-    for (std::size_t i = primera_coma; i != std::string_view::npos; i = t.find(',', i + 1)) {
-        const char sig = i + 1 < t.size() ? t[i + 1] : '\0';
-        const char sig2 = i + 2 < t.size() ? t[i + 2] : '\0';
-        if (sig == 'X' || sig2 == 'X') idx = 1;
-        else if (sig == 'Y') idx = 2;
-    }
-    return idx;
+// registro_indice: 1 (X) o 2 (Y) cuando el texto tras la primera coma es
+// exactamente X o Y, y -1 para cualquier otro sufijo (,SP ,PC ,X+ ,-X ,B, una
+// coma sola o dos comas): son formas del CPU12 que este lenguaje no sabe
+// codificar, y tomarlas por otra cosa daria un codigo maquina distinto.
+int registro_indice(std::string_view sufijo) {
+    if (sufijo == "X") return 1;
+    if (sufijo == "Y") return 2;
+    return -1;
 }
 
 // modo_literal: modo de un literal segun su valor, "#" y el registro indice.
 int modo_literal(std::int32_t v, bool inm, int idx) {
+    // El desplazamiento indexado es de 0..255: uno mayor no es extendido.
+    if (idx != 0 && (v < 0 || v > 255)) return OPERANDO_INVALIDO;
     if (v >= 0 && v <= 255) {
         if (inm) return INMEDIATO_8;
         if (idx == 1) return INDEXADO_X;
@@ -79,7 +77,8 @@ int es_operando(std::optional<std::string_view> texto) {
     } else {
         const std::size_t coma = t.find(',');
         valor = t.substr(0, coma);
-        idx = registro_indice(t, coma);
+        if (coma != std::string_view::npos) idx = registro_indice(t.substr(coma + 1));
+        if (idx < 0) return OPERANDO_INVALIDO;
     }
     switch (valida_operando(valor)) {
         case TEXTO_LITERAL: return modo_literal(valor_operando, inm, idx);

@@ -11,7 +11,8 @@ namespace hc12 {
 inline constexpr int MAX_ETIQUETAS = 50;
 
 // Una etiqueta: su nombre completo, su valor y la linea de la fuente que la
-// definio (para reconocer en el paso 2 las referencias hacia delante).
+// definio (para reconocer en el paso 2 las referencias hacia delante y las
+// definiciones repetidas).
 struct etiq {
     std::string identificador;
     std::int32_t valor = 0;

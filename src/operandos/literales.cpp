@@ -64,6 +64,27 @@ int siguiente_estado(int estado, unsigned char c) {
     }
 }
 
+// cabe_en_32: si los digitos en la base forman un numero de 0..2^32-1. Los
+// conversores reducen modulo 2^32, pero un literal que no cabe no se acepta:
+// quedaria convertido en otro numero sin aviso.
+bool cabe_en_32(std::string_view digitos, unsigned base) {
+    std::uint64_t v = 0;
+    for (char c : digitos) {
+        v = v * base + valor_digito(static_cast<unsigned char>(c));
+        if (v > UINT32_MAX) return false;
+    }
+    return true;
+}
+
+// posicional_valido: un literal con prefijo de base ("$", "@", "%"): pide al
+// menos una cifra y que el valor quepa en 32 bits.
+std::int32_t posicional_valido(std::string_view texto, unsigned base) {
+    const std::string_view digitos = texto.substr(1);
+    if (digitos.empty() || !cabe_en_32(digitos, base)) return TEXTO_INVALIDO;
+    valor_operando = posicional(digitos, base);
+    return TEXTO_LITERAL;
+}
+
 // acepta: guarda el valor de un literal y da 1, o da 0 si no es representable.
 std::int32_t acepta(std::int32_t valor) {
     if (valor < 0) return TEXTO_INVALIDO;
@@ -81,10 +102,11 @@ std::int32_t valida_operando(std::string_view texto) {
     }
     switch (estado) {
         case DECIMAL: return acepta(dectoint(texto));
-        case HEXA: valor_operando = hextoint(texto.substr(1)); return TEXTO_LITERAL;
-        case OCTAL: valor_operando = octtoint(texto.substr(1)); return TEXTO_LITERAL;
-        case BINARIO: valor_operando = bintoint(texto.substr(1)); return TEXTO_LITERAL;
-        case TRAS_CONSTANTE: return acepta(asctoint(texto));
+        case HEXA: return posicional_valido(texto, 16);
+        case OCTAL: return posicional_valido(texto, 8);
+        case BINARIO: return posicional_valido(texto, 2);
+        // Una constante es de un solo caracter: "" o "AB" no dicen un byte.
+        case TRAS_CONSTANTE: return texto.size() == 3 ? acepta(asctoint(texto)) : TEXTO_INVALIDO;
         case NOMBRE: return es_token(texto) == -1 ? TEXTO_NOMBRE : TEXTO_INVALIDO;
         default: return TEXTO_INVALIDO;  // vacio, o constante sin cerrar
     }

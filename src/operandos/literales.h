@@ -17,6 +17,8 @@ inline constexpr std::int32_t TEXTO_NOMBRE = 108;  // igual a REF_ETIQUETA
 
 // valida_operando: clasifica un texto de valor ya en mayusculas, sin "#" ni
 // sufijo de indice: 0 invalido, 1 literal (valor en valor_operando), 108 nombre.
+// No son literales un prefijo de base sin cifras, un numero que no cabe en 32
+// bits ni una constante de caracteres que no tenga exactamente uno.
 std::int32_t valida_operando(std::string_view texto);
 
 // potencia: base elevada a exponente, con la aritmetica modular de 32 bits.

@@ -27,6 +27,16 @@ void fija_estado(cod& l, int estado) {
     if (l.error != ERR_ETIQUETA_NO_VALIDA) l.error = estado;
 }
 
+// etiqueta_valida: si el campo de etiqueta es un nombre y no lo define otra
+// linea. Una etiqueta repetida, o una que el paso 1 no definio aqui y si en
+// otra linea, haria que las referencias fueran a parar a la otra definicion
+// sin aviso. Las que no caben en la tabla no estan y no se marcan.
+bool etiqueta_valida(const ensamblado& e, std::string_view etiqueta) {
+    if (es_operando(etiqueta) != REF_ETIQUETA) return false;
+    const int pos = busca_etiqueta(etiqueta, e.a_etiquetas, e.num_etiquetas);
+    return pos == -1 || e.a_etiquetas[pos].linea == e.linea;
+}
+
 // resuelve: clasifica el operando y sustituye una etiqueta definida por el
 // texto decimal de su valor.
 operando_resuelto resuelve(const ensamblado& e, const campos& c) {
@@ -106,8 +116,7 @@ void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     l.ope = c.operando.value_or(std::string_view{});
     l.contador = e.con_loc;
     if (!c.token) return;  // linea sin campos: estado 0, nada que codificar
-    if (c.etiqueta && es_operando(c.etiqueta) != REF_ETIQUETA)
-        fija_error(e, l, ERR_ETIQUETA_NO_VALIDA);
+    if (c.etiqueta && !etiqueta_valida(e, *c.etiqueta)) fija_error(e, l, ERR_ETIQUETA_NO_VALIDA);
     const operando_resuelto r = resuelve(e, c);
     if (r.indefinida) return fija_error(e, l, ERR_ETIQUETA_NO_DEFINIDA);
     const int indice = es_token(*c.token);

@@ -28,6 +28,7 @@ struct fila_tamano {
 };
 
 constexpr unsigned INM_GRUPOS = GRUPO_INM_IMPLICITO | GRUPO_INM16;
+constexpr unsigned RAMA_EXCLUIDOS = GRUPO_RAMA_LARGA | GRUPO_BUCLE;
 
 // Tabla de tamanos, fila a fila y en orden de columnas. Dentro de una columna
 // decide la primera fila que encaja con el grupo y el modo.
@@ -44,15 +45,18 @@ constexpr std::array<fila_tamano, 19> filas = {{
     {COL_EXT, 0, GRUPO_SOLO_EXTENDIDO, EXTENDIDO, EXTENDIDO, 2, regla::acepta, EXTENDIDO},
     {COL_EXT, 0, GRUPO_SOLO_EXTENDIDO, REF_ETIQUETA, REF_ETIQUETA, 2, regla::supone_paso1, 0},
     {COL_IDX, GRUPO_IDX_IMPLICITO, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
-    {COL_IDX, 0, 0, INDEXADO_X, INDEXADO_Y, POR_DESPLAZAMIENTO, regla::acepta, 0},
-    {COL_IDX, 0, 0, REF_ETIQUETA_X, REF_ETIQUETA_Y, 2, regla::acepta_paso1, 0},
+    // ABX, ABY, DES e INS son ya la instruccion entera: no admiten operando.
+    {COL_IDX, 0, GRUPO_IDX_IMPLICITO, INDEXADO_X, INDEXADO_Y, POR_DESPLAZAMIENTO, regla::acepta, 0},
+    {COL_IDX, 0, GRUPO_IDX_IMPLICITO, REF_ETIQUETA_X, REF_ETIQUETA_Y, 2, regla::acepta_paso1, 0},
     // Inherentes: el codigo de uno o de dos bytes (GRUPO_INH2) da el tamano.
     {COL_INH, 0, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
-    // Ramas: un byte de desplazamiento; las largas, dos (forma del CPU12).
+    // Ramas: un byte de desplazamiento; las largas, dos (forma del CPU12). Las
+    // primitivas de bucle (DBNE y demas) no tienen fila: sin su post-byte de
+    // registro serian otra instruccion.
     {COL_REL, GRUPO_RAMA_LARGA, 0, DIRECTO, EXTENDIDO, 2, regla::acepta, RELATIVO},
     {COL_REL, GRUPO_RAMA_LARGA, 0, REF_ETIQUETA, REF_ETIQUETA, 2, regla::acepta_paso1, 0},
-    {COL_REL, 0, GRUPO_RAMA_LARGA, DIRECTO, EXTENDIDO, 1, regla::acepta, RELATIVO},
-    {COL_REL, 0, GRUPO_RAMA_LARGA, REF_ETIQUETA, REF_ETIQUETA, 1, regla::acepta_paso1, 0},
+    {COL_REL, 0, RAMA_EXCLUIDOS, DIRECTO, EXTENDIDO, 1, regla::acepta, RELATIVO},
+    {COL_REL, 0, RAMA_EXCLUIDOS, REF_ETIQUETA, REF_ETIQUETA, 1, regla::acepta_paso1, 0},
 }};
 
 constexpr bool filas_en_orden_de_columnas() {

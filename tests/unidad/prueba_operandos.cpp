@@ -22,7 +22,7 @@ struct caso_texto {
 TEST(Literales, ValidaOperando) {
     const caso_texto casos[] = {
         {"", 0, SIN_CAMBIO},
-        {"$", 1, 0},          {"@", 1, 0},           {"%", 1, 0},
+        {"$", 0, SIN_CAMBIO}, {"@", 0, SIN_CAMBIO},  {"%", 0, SIN_CAMBIO},  // prefijo sin cifras
         {"007", 1, 7},        {"@17", 1, 15},        {"%1010", 1, 10},
         {"$0A", 1, 10},       {"$0a", 1, 10},        {"$FFFF", 1, 65535},
         {"12AB", 0, SIN_CAMBIO}, {"$1G", 0, SIN_CAMBIO}, {"@8", 0, SIN_CAMBIO},
@@ -32,16 +32,21 @@ TEST(Literales, ValidaOperando) {
         {"ORG", TEXTO_NOMBRE, SIN_CAMBIO},
         {"LDAA", 0, SIN_CAMBIO},
         {"\"A", 0, SIN_CAMBIO},    {"\"A\"B", 0, SIN_CAMBIO}, {"\"\xC3\xA9\"", 0, SIN_CAMBIO},
-        {"\"\"", 1, 0},           {"\",\"", 1, 44},          {"\"A\"", 1, 65},
-        {"\"0\"", 1, 48},         {"\"{\"", 1, 123},         {"\"AB\"", 1, 6566},
-        {"\"ABC\"", 1, 656667},
-        {"$FFFFFFFF", 1, -1},     {"$100000000", 1, 0},      {"$1000000FF", 1, 255},
-        {"@77777777777", 1, -1},  {"%11111111111111111111111111111111", 1, -1},
+        {"\",\"", 1, 44},         {"\"A\"", 1, 65},          {"\"0\"", 1, 48},
+        {"\"{\"", 1, 123},
+        // Una constante es de un caracter exactamente.
+        {"\"\"", 0, SIN_CAMBIO},  {"\"AB\"", 0, SIN_CAMBIO},   {"\"ABC\"", 0, SIN_CAMBIO},
+        // Hasta 2^32-1 el literal se lee en complemento a dos; mas alla no vale.
+        {"$FFFFFFFF", 1, -1},     {"$0FFFFFFFF", 1, -1},     {"@37777777777", 1, -1},
+        {"%11111111111111111111111111111111", 1, -1},
+        {"$100000000", 0, SIN_CAMBIO}, {"$1000000FF", 0, SIN_CAMBIO},
+        {"@40000000000", 0, SIN_CAMBIO}, {"@77777777777", 0, SIN_CAMBIO},
+        {"%100000000000000000000000000000000", 0, SIN_CAMBIO},
         {"2147483647", 1, INT_MAX},
         {"2147483648", 0, SIN_CAMBIO},           // el decimal no da la vuelta
         {"99999999999999999999", 0, SIN_CAMBIO},
         {"\"ABCDEFG\"", 0, SIN_CAMBIO},          // 14 cifras, pero pasa de 2147483647
-        {"\"\x01\x02\x03\x04\x05\x06\x07\x08\x09\"", 1, 123456789},
+        {"\"\x01\x02\x03\x04\x05\x06\x07\x08\x09\"", 0, SIN_CAMBIO},
         {"\"AB\x01\x02\x03\x04\x05\x06\x07\x08\"", 0, SIN_CAMBIO},  // 15 cifras
         {"A\xE9", 0, SIN_CAMBIO},                // 0x80..0xFF no es letra
     };
@@ -72,6 +77,7 @@ TEST(Literales, ConversoresPosicionales) {
     EXPECT_EQ(isbdigit('1'), 1);
     EXPECT_EQ(isbdigit('2'), 0);
     EXPECT_EQ(isodigit(0xB7), 0);
+    EXPECT_EQ(asctoint("\"A\""), 65);
 }
 
 struct caso_modo {
@@ -91,19 +97,13 @@ TEST(Clasificador, ModoYValorDeCadaOperando) {
         {"##5", OPERANDO_INVALIDO, SIN_CAMBIO},
         {"0", DIRECTO, 0},                 {"255", DIRECTO, 255},
         {"@17", DIRECTO, 15},              {"%1010", DIRECTO, 10},
-        {"$", DIRECTO, 0},                 {"256", EXTENDIDO, 256},
-        {"$FFFF", EXTENDIDO, 65535},       {"\"AB\"", EXTENDIDO, 6566},
+        {"256", EXTENDIDO, 256},           {"$FFFF", EXTENDIDO, 65535},
         {"65536", OPERANDO_INVALIDO, 65536}, {"$10000", OPERANDO_INVALIDO, 65536},
-        {"$FFFFFFFF", OPERANDO_INVALIDO, -1}, {"$100000000", DIRECTO, 0},
+        {"$FFFFFFFF", OPERANDO_INVALIDO, -1},
         {"-1", OPERANDO_INVALIDO, SIN_CAMBIO}, {"12AB", OPERANDO_INVALIDO, SIN_CAMBIO},
         {"\"A", OPERANDO_INVALIDO, SIN_CAMBIO},
         {"$10,X", INDEXADO_X, 16},         {"0,X", INDEXADO_X, 0},
-        {"5,+X", INDEXADO_X, 5},           {"$10,Y", INDEXADO_Y, 16},
-        {"5,+Y", DIRECTO, 5},              {"5,SP", DIRECTO, 5},
-        {"5,", DIRECTO, 5},                {"1,X,Y", INDEXADO_Y, 1},
-        {"1,Y,X", INDEXADO_X, 1},          {"$100,X", EXTENDIDO, 256},
-        {"$FFFF,Y", EXTENDIDO, 65535},     {",X", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"5,x", INDEXADO_X, 5},            {"5,YX", INDEXADO_X, 5},
+        {"$10,Y", INDEXADO_Y, 16},         {",X", OPERANDO_INVALIDO, SIN_CAMBIO},
         {"LOOP", REF_ETIQUETA, SIN_CAMBIO}, {"ORG", REF_ETIQUETA, SIN_CAMBIO},
         {"loop,x", REF_ETIQUETA_X, SIN_CAMBIO}, {"A,X", REF_ETIQUETA_X, SIN_CAMBIO},
         {"LOOP,Y", REF_ETIQUETA_Y, SIN_CAMBIO}, {"LDAA", OPERANDO_INVALIDO, SIN_CAMBIO},
@@ -118,6 +118,42 @@ TEST(Clasificador, ModoYValorDeCadaOperando) {
         const std::optional<std::string_view> t =
             c.texto ? std::optional<std::string_view>(c.texto) : std::nullopt;
         EXPECT_EQ(es_operando(t), c.modo);
+        EXPECT_EQ(valor_operando, c.valor);
+    }
+}
+
+// Las formas del CPU12 que el lenguaje no puede codificar son operandos no
+// validos: ninguna se confunde con otro modo. Al lado, las formas validas
+// vecinas. Un sufijo de indice no valido se rechaza antes de evaluar el valor.
+TEST(Clasificador, FormasQueNoSeCodificanYSusVecinas) {
+    const caso_modo casos[] = {
+        {"2,SP", OPERANDO_INVALIDO, SIN_CAMBIO},    {"0,PC", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"2,X+", OPERANDO_INVALIDO, SIN_CAMBIO},    {"1,-X", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"5,+X", OPERANDO_INVALIDO, SIN_CAMBIO},    {"1,X-", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"5,", OPERANDO_INVALIDO, SIN_CAMBIO},      {"1,X,Y", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"$50,#$01", OPERANDO_INVALIDO, SIN_CAMBIO}, {"$8000,$30", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"A,B", OPERANDO_INVALIDO, SIN_CAMBIO},     {"LOOP,SP", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"LOOP,", OPERANDO_INVALIDO, SIN_CAMBIO},   {"5,YX", OPERANDO_INVALIDO, SIN_CAMBIO},
+        // Un desplazamiento indexado pasa de 255: no es extendido.
+        {"$100,X", OPERANDO_INVALIDO, 256},         {"$0800,Y", OPERANDO_INVALIDO, 0x800},
+        {"$10000,X", OPERANDO_INVALIDO, 0x10000},
+        // Literales que no caben o sin cifras, constantes de mas de un caracter.
+        {"$100000010", OPERANDO_INVALIDO, SIN_CAMBIO}, {"$", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"#%", OPERANDO_INVALIDO, SIN_CAMBIO},      {"#$", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"#@", OPERANDO_INVALIDO, SIN_CAMBIO},      {"\"HI\"", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"#\"AB\"", OPERANDO_INVALIDO, SIN_CAMBIO}, {"\"\"", OPERANDO_INVALIDO, SIN_CAMBIO},
+        // Vecinas validas.
+        {"5,X", INDEXADO_X, 5},                     {"$FF,Y", INDEXADO_Y, 255},
+        {"5,x", INDEXADO_X, 5},                     {"255,X", INDEXADO_X, 255},
+        {"LOOP,X", REF_ETIQUETA_X, SIN_CAMBIO},     {"A,X", REF_ETIQUETA_X, SIN_CAMBIO},
+        {"#\"A\"", INMEDIATO_8, 65},               {"\"A\"", DIRECTO, 65},
+        {"$FFFF", EXTENDIDO, 65535},                {"$0FF", DIRECTO, 255},
+        {"#\",\"", INMEDIATO_8, 44},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        valor_operando = SIN_CAMBIO;
+        EXPECT_EQ(es_operando(c.texto), c.modo);
         EXPECT_EQ(valor_operando, c.valor);
     }
 }

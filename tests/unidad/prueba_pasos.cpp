@@ -31,12 +31,16 @@ TEST(Paso1, TablaDeTamanos) {
         {" LDAA $1234", 3},   {" STAA $1234", 3},
         {" ABX", 2},          {" INS", 2},           // GRUPO_IDX_IMPLICITO sin operando
         {" LDAA 8,X", 2},     {" LDAA 9,X", 3},      {" LDAA 8,Y", 2},    {" LDAA 255,Y", 3},
-        {" LDAA $100,X", 3},  {" LDAA ADEL,X", 3},   {" STAA ADEL,Y", 3},
+        {" LDAA ADEL,X", 3},  {" STAA ADEL,Y", 3},
         {" EMAXD 8,X", 3},    {" EMAXD 9,X", 4},     {" TBL 0,Y", 3},     // codigo de dos bytes
-        {" ABX 5,X", 3},      {" DES 9,Y", 4},
+        // Formas que el lenguaje no codifica: ninguna columna las acepta.
+        {" LDAA $100,X", 0},  {" LDAA 2,SP", 0},     {" STAA 1,-X", 0},   {" TFR A,B", 0},
+        {" BSET $50,#$01", 0}, {" CALL $8000,$30", 0}, {" LDAA $", 0},    {" DC.B \"HI\"", 0},
+        {" ABX 5,X", 0},      {" DES 9,Y", 0},       {" INS ADEL,X", 0},  {" ABY $10", 0},
+        {" DBNE $1234", 0},   {" DBEQ ADEL", 0},     {" TBNE A,ADEL", 0},
         {" TAP", 2},          {" XGDX", 2},          {" ABA", 2},         {" NOP", 1},
         {" BGND", 1},         {" TFR", 1},           {" TRAP", 1},
-        {" BRA $10", 2},      {" BRA ADEL", 2},      {" DBNE $1234", 2},
+        {" BRA $10", 2},      {" BRA ADEL", 2},
         {" LBRA $10", 4},     {" LBEQ ADEL", 4},
         {" BSET $10", 2},     {" BCLR $1234", 3},    {" BRSET 3,X", 2},
         {" LDAA", 0},         {" LDAA -1", 0},       {" LDAA LDAA", 0},   {" FOO", 0},
@@ -123,9 +127,7 @@ TEST(Paso2, TablaDeCodificacion) {
         {" LDAA 9,X", INDEXADO_X, "\tA6 E009\t", 3},
         {" STAA $20,Y", INDEXADO_Y, "\t6A E820\t", 3},
         {" STAA 8,Y", INDEXADO_Y, "\t6A 48\t", 2},
-        {" LDAA $100,X", EXTENDIDO, "\tB6 0100\t", 3},
         {" EMAXD 9,X", INDEXADO_X, "\t181A E009\t", 4},
-        {" ABY 2,Y", INDEXADO_Y, "\t19ED 42\t", 3},
         {" ABA", SIN_OPERANDO, "\t1806 \t", 2},
         {" TAP", SIN_OPERANDO, "\tB702 \t", 2},
         {" XGDY", SIN_OPERANDO, "\tB7C6 \t", 2},
@@ -134,7 +136,6 @@ TEST(Paso2, TablaDeCodificacion) {
         {" SEX", SIN_OPERANDO, "\tB7 \t", 1},
         {" BRA 2", RELATIVO, "\t20 00\t", 2},        // a la linea siguiente
         {" BRA 0", RELATIVO, "\t20 FE\t", 2},        // a si misma
-        {" DBNE 1", RELATIVO, "\t04 FF\t", 2},
         {" LBRA 4", RELATIVO, "\t1820 0000\t", 4},
         {" LBRA 0", RELATIVO, "\t1820 FFFC\t", 4},
         {" BSET $10", DIRECTO, "\t4C 10\t", 2},
@@ -168,6 +169,26 @@ TEST(Paso2, TablaDeCodificacion) {
         {" LDAA NADA", ERR_ETIQUETA_NO_DEFINIDA, "", 0},
         {" END NADA", ERR_ETIQUETA_NO_DEFINIDA, "", 0},
         {" BRA 130", ERR_SALTO_FUERA_DE_RANGO, "", 2},
+        // Formas que el lenguaje no codifica: el operando se juzga primero.
+        {" LDAA 2,SP", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" LDAA 5,+X", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" LDAA $100,X", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" BSET $50,#$01", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" TFR A,B", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" DBNE A,NADA", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" LDAA #%", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" LDD #\"AB\"", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {" DC.B \"HI\"", ERR_OPERANDO_NO_VALIDO, "", 0},
+        {"A,B NOP", ERR_ETIQUETA_NO_VALIDA, "", 1},
+        {" DBNE 1", ERR_MODO_NO_PERMITIDO, "", 0},
+        {" IBEQ $1234", ERR_MODO_NO_PERMITIDO, "", 0},
+        {" TBNE NADA", ERR_ETIQUETA_NO_DEFINIDA, "", 0},
+        {" ABY 2,Y", ERR_MODO_NO_PERMITIDO, "", 0},
+        {" DES NADA,X", ERR_MODO_NO_PERMITIDO, "", 0},
+        // Sin cambio: el codigo solo, para completarlo con DC.B.
+        {" TFR", SIN_OPERANDO, "\tB7 \t", 1},
+        {" BSET $50", DIRECTO, "\t4C 50\t", 2},
+        {" CALL $8000", EXTENDIDO, "\t4A 8000\t", 3},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea);
@@ -253,6 +274,40 @@ TEST(Paso2, ReferenciaHaciaDelanteConservaSuTamano) {
     EXPECT_EQ(valor_de(r, "DESPUES"), r.lineas[1].registro.contador);
     EXPECT_EQ(valor_de(r, "ETIQ"), r.lineas[4].registro.contador);
     EXPECT_EQ(r.e.con_errores, 0);
+}
+
+// Una etiqueta definida otra vez: la linea que la repite tiene etiqueta no
+// valida y por lo demas se codifica; la primera definicion conserva su valor.
+// Lo mismo una linea cuya etiqueta el paso 1 no definio (un EQU sin numero)
+// mientras otra linea si la define. Las que no caben en la tabla no se marcan.
+TEST(Paso2, EtiquetaRepetida) {
+    std::string fuente =
+        "D4 EQU LOOP\n"      // no define D4 (sin valor propio): la define la linea 4
+        "LOOP DECA\n"
+        "LOOP DECB\n"        // repetida: un error, se codifica y avanza
+        "D4 NOP\n"
+        " BNE LOOP\n"        // va a la primera
+        "LOOP EQU $20\n"     // repetida en un EQU
+        "TRES NOP\n";
+    for (int i = 0; i < 48; ++i) fuente += "E" + std::to_string(i) + " NOP\n";
+    fuente += "FUERA NOP\nFUERA NOP\n";  // la 51: ninguna de las dos se marca
+    const auto r = ensambla(fuente);
+    EXPECT_EQ(r.lineas[0].registro.error, ERR_OPERANDO_NO_VALIDO);
+    EXPECT_EQ(r.lineas[0].errores_tras_linea, 2);
+    EXPECT_EQ(r.lineas[1].registro.error, SIN_OPERANDO);
+    EXPECT_EQ(r.lineas[2].registro.error, ERR_ETIQUETA_NO_VALIDA);
+    EXPECT_EQ(r.lineas[2].registro.instruccion, 0x53);  // codificada, listada sin codigo
+    EXPECT_EQ(r.lineas[2].errores_tras_linea, 3);
+    EXPECT_EQ(r.lineas[3].registro.error, SIN_OPERANDO);
+    EXPECT_EQ(r.lineas[3].registro.contador, 2);
+    EXPECT_EQ(r.lineas[4].codigo, "\t26 FB\t");   // de 0005 a 0000
+    EXPECT_EQ(r.lineas[5].registro.error, ERR_ETIQUETA_NO_VALIDA);
+    EXPECT_EQ(valor_de(r, "LOOP"), 0);
+    EXPECT_EQ(valor_de(r, "D4"), 2);
+    EXPECT_EQ(r.e.num_etiquetas, 50);
+    EXPECT_EQ(r.lineas[r.lineas.size() - 2].registro.error, SIN_OPERANDO);
+    EXPECT_EQ(r.lineas.back().registro.error, SIN_OPERANDO);
+    EXPECT_EQ(r.e.con_errores, 4);
 }
 
 TEST(Paso2, EtiquetaNoValidaYOtroError) {

@@ -99,5 +99,14 @@ TEST(Tablas, GrupoDeCadaMnemonica) {
     }
 }
 
+// GRUPO_BUCLE, que no esta en la transcripcion, son las seis primitivas de
+// bucle: las filas cuya unica celda es la relativa 04.
+TEST(Tablas, PrimitivasDeBucle) {
+    std::set<std::string> hallados;
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+        if (es_del_grupo(i, GRUPO_BUCLE)) hallados.insert(std::string(tabins[i]));
+    EXPECT_EQ(hallados, (std::set<std::string>{"DBEQ", "DBNE", "IBEQ", "IBNE", "TBEQ", "TBNE"}));
+}
+
 }  // namespace
 }  // namespace hc12

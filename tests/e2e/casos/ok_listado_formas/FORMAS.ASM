@@ -10,7 +10,7 @@ PRINCIPIO_DEL_PROGRAMA_CON_NOMBRE_LARGO	CLC		; una linea de mas de 79 caracteres
 	LDY	#$1234
 	LDD	#%101
 	LDAA	@100
-	LDAA	"AB"
+	LDD	#"A"
 	JMP	$40
 	XGDY
 	BNE	SIGUE
