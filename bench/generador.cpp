@@ -11,10 +11,11 @@
 // ramas a etiquetas se ponen cerca de su definicion (hacia atras y hacia
 // delante); JSR, JMP, CALL y las cargas extendidas las nombran desde
 // cualquier sitio. Los recorridos siguientes solo nombran etiquetas ya
-// definidas y anaden definiciones que la tabla llena no guarda (o repetidas),
-// que no son errores. Las ramas sin etiqueta llevan una direccion numerica
-// calculada con el modelo de tamanos de abajo; cada ORG vuelve a poner el
-// contador en su sitio, asi que un error del modelo no se arrastra.
+// definidas y anaden definiciones de nombres nuevos que la tabla llena no
+// guarda, que no son errores (una etiqueta repetida si lo seria). Las ramas
+// sin etiqueta llevan una direccion numerica calculada con el modelo de
+// tamanos de abajo; cada ORG vuelve a poner el contador en su sitio, asi que
+// un error del modelo no se arrastra.
 #include "generador.h"
 
 #include <array>
@@ -94,9 +95,10 @@ constexpr std::array<sv, 35> indexados = {
     "ROL",  "ROR",  "JMP",  "JSR",  "LEAX", "LEAY", "LEAS", "BSET", "BCLR", "CALL", "CPX"};
 constexpr std::array<sv, 10> indexados_dobles = {"EMAXD", "EMAXM", "EMIND", "EMINM", "MAXA",
                                                  "MAXM",  "MINA",  "MINM",  "TBL",   "ETBL"};
-constexpr std::array<sv, 25> ramas = {
-    "BRA", "BRN", "BCC", "BCS", "BEQ", "BNE", "BGE",  "BGT",  "BHI",  "BHS",  "BLE",  "BLO", "BLS",
-    "BLT", "BMI", "BPL", "BVC", "BVS", "BSR", "DBEQ", "DBNE", "IBEQ", "IBNE", "TBEQ", "TBNE"};
+// Sin las primitivas de bucle (DBNE y demas): el lenguaje no las acepta.
+constexpr std::array<sv, 19> ramas = {
+    "BRA", "BRN", "BCC", "BCS", "BEQ", "BNE", "BGE", "BGT", "BHI", "BHS",
+    "BLE", "BLO", "BLS", "BLT", "BMI", "BPL", "BVC", "BVS", "BSR"};
 constexpr std::array<sv, 18> ramas_largas = {"LBRA", "LBRN", "LBCC", "LBCS", "LBEQ", "LBNE",
                                              "LBGE", "LBGT", "LBHI", "LBHS", "LBLE", "LBLO",
                                              "LBLS", "LBLT", "LBMI", "LBPL", "LBVC", "LBVS"};
@@ -171,7 +173,7 @@ void comprueba_listas() {
     comprueba(solo_extendidos, COL_EXT, GRUPO_SOLO_EXTENDIDO, 0);
     comprueba(indexados, COL_IDX, 0, 0);
     comprueba(indexados_dobles, COL_IDX, 0, 0);
-    comprueba(ramas, COL_REL, 0, GRUPO_RAMA_LARGA);
+    comprueba(ramas, COL_REL, 0, GRUPO_RAMA_LARGA | GRUPO_BUCLE);
     comprueba(ramas_largas, COL_REL, GRUPO_RAMA_LARGA, 0);
     comprueba(llamadas, COL_EXT, 0, 0);
     comprueba(refs_dato, COL_DIR, 0, 0);
@@ -399,7 +401,7 @@ private:
                 in.tok = a.uno(inmediatos_16);
                 const int t = a.entre(0, 99);
                 if (t < 20) in.ope = inmediato(literal_8(a.entre(0, 255), false));
-                else if (t < 25) in.ope = "#\"AB\"";
+                else if (t < 25) in.ope = "#\"A\"";  // constante de un caracter
                 else in.ope = inmediato(literal_16(a.entre(0x100, 0xFFFF)));
                 in.bytes = bytes_celda(in.tok, COL_INM) + 2;
                 break;
@@ -485,7 +487,7 @@ private:
             bytes = 2;
         } else {
             tok = "DC.W";
-            ope = t < 70 ? "\"OK\"" : literal_16(a.entre(0x100, 0xFFFF));
+            ope = t < 70 ? "\"K\"" : literal_16(a.entre(0x100, 0xFFFF));
             bytes = 2;
         }
         linea(eti, tok, ope, a.por_mil(200) ? sv("dato de la tabla") : sv{});
@@ -648,11 +650,9 @@ private:
             }
             instruccion in = elige(elige_forma(), ini, fin, hueco - 4);
             // En los recorridos siguientes, etiquetas que no se guardan:
-            // nombres nuevos con la tabla llena o repetidos.
+            // nombres nuevos con la tabla llena.
             if (!primero_ && a.por_mil(3)) {
-                std::string nombre;
-                if (a.por_mil(500)) nombre = std::string(a.uno(nombres_codigo));
-                else nombre = "SOBRA_" + std::to_string(++sobrantes_);
+                const std::string nombre = "SOBRA_" + std::to_string(++sobrantes_);
                 ++r.etiquetas_sobrantes;
                 emite(in, nombre);
                 continue;

@@ -162,6 +162,38 @@ std::string describe(std::string_view que, std::size_t linea) {
     return std::string(que) + " (linea " + std::to_string(linea + 1) + ")";
 }
 
+bool es_primitiva_de_bucle(std::string_view tok) {
+    for (std::string_view m : {"DBEQ", "DBNE", "IBEQ", "IBNE", "TBEQ", "TBNE"})
+        if (tok == m) return true;
+    return false;
+}
+
+// comprueba_formas: una fuente sin errores no tiene formas que el lenguaje no
+// sabe codificar: ni primitivas de bucle, ni un operando sin "#" con otra cosa
+// que X o Y tras su primera coma, ni una etiqueta de la tabla (las 50 primeras
+// distintas) definida en dos lineas.
+std::string comprueba_formas(const std::vector<campos_fuente>& fuente_leida) {
+    std::vector<std::string_view> tabla, vistas;
+    for (std::size_t k = 0; k < fuente_leida.size(); ++k) {
+        const campos_fuente& f = fuente_leida[k];
+        if (es_primitiva_de_bucle(f.tok)) return describe("primitiva de bucle aceptada", k);
+        const std::size_t coma = f.ope.find(',');
+        if (!f.ope.starts_with('#') && coma != std::string_view::npos) {
+            const std::string_view sufijo = f.ope.substr(coma + 1);
+            if (sufijo != "X" && sufijo != "x" && sufijo != "Y" && sufijo != "y")
+                return describe("indice distinto de X o Y aceptado", k);
+        }
+        if (f.eti.empty()) continue;
+        if (std::find(vistas.begin(), vistas.end(), f.eti) == vistas.end()) {
+            vistas.push_back(f.eti);
+            if (tabla.size() < 50) tabla.push_back(f.eti);
+        } else if (std::find(tabla.begin(), tabla.end(), f.eti) != tabla.end()) {
+            return describe("etiqueta repetida aceptada", k);
+        }
+    }
+    return {};
+}
+
 // comprueba_objeto: el archivo objeto de una fuente sin errores frente a los
 // bytes y la direccion de inicio que muestra el listado.
 std::string comprueba_objeto(std::string_view objeto, const std::vector<byte_situado>& del_listado,
@@ -279,8 +311,9 @@ std::string comprueba(std::string_view fuente, const hc12::resultado_memoria& r)
         return "no hay un mensaje por linea con error";
     if (r.errores < lineas_con_error || r.errores > 2 * lineas_con_error)
         return "la cuenta de errores no cuadra con las lineas con error";
-    if (r.errores == 0) return comprueba_objeto(r.objeto, bytes, inicio);
-    return {};
+    if (r.errores > 0) return {};
+    if (std::string e = comprueba_formas(fuente_leida); !e.empty()) return e;
+    return comprueba_objeto(r.objeto, bytes, inicio);
 }
 
 std::string ensambla_y_comprueba(std::string_view fuente) {
