@@ -52,7 +52,9 @@ TEST(Leeme, MuestraElListadoYElObjetoDelEjemplo) {
     const auto [listado, objeto] = bloques_del_ejemplo();
     const fs::path esperado = fs::path(CASOS_E2E) / "ok_ejemplo_demo" / "esperado";
     ASSERT_FALSE(listado.empty()) << "no se hallaron los bloques de la seccion Ejemplo";
-    EXPECT_EQ(listado, como_en_el_leeme(prueba::lee_archivo(esperado / "DEMO.lst")));
+    // El listado acaba en el pie, sin fin de linea; en el LEEME la linea del
+    // pie termina para que el bloque se cierre en la suya.
+    EXPECT_EQ(listado, como_en_el_leeme(prueba::lee_archivo(esperado / "DEMO.lst")) + "\n");
     EXPECT_EQ(objeto, como_en_el_leeme(prueba::lee_archivo(esperado / "DEMO.s19")));
 }
 
