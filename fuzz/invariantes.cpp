@@ -326,6 +326,13 @@ std::string ensambla_y_comprueba(std::string_view fuente) {
     if (otra.listado != r.listado || otra.mensajes != r.mensajes || otra.objeto != r.objeto ||
         otra.errores != r.errores)
         return "el resultado depende de lo que dejo una ensambladura anterior";
+    // Leida en bloques pequenos (lineas partidas entre bloques, CR y Ctrl-Z
+    // junto a sus limites), la fuente da lo mismo que en bloques de 64 KiB.
+    const std::size_t bloque = 3 + fuente.size() % 29;
+    const hc12::resultado_memoria partida = hc12::ensambla_en_memoria(fuente, NOMBRE_OBJETO, bloque);
+    if (partida.listado != r.listado || partida.mensajes != r.mensajes || partida.objeto != r.objeto ||
+        partida.errores != r.errores)
+        return "el resultado depende del tamano de los bloques de lectura";
     return comprueba(fuente, r);
 }
 

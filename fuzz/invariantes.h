@@ -20,7 +20,8 @@ std::string comprueba(std::string_view fuente, const hc12::resultado_memoria& r)
 
 // ensambla_y_comprueba: ensambla la fuente dos veces, la primera con el estado
 // global como lo encuentra el programa al arrancar y la segunda con restos de
-// otra ensambladura, exige el mismo resultado y lo comprueba.
+// otra ensambladura, y una tercera leida en bloques pequenos; exige el mismo
+// resultado de las tres y lo comprueba.
 std::string ensambla_y_comprueba(std::string_view fuente);
 
 }  // namespace invariantes

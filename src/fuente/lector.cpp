@@ -1,5 +1,8 @@
 #include "fuente/lector.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace hc12 {
 
 std::size_t marca_de_orden(std::string_view principio) {
@@ -30,24 +33,85 @@ std::size_t linea_directa(std::string_view trozo, std::string_view& linea) {
     return lf + 1;
 }
 
-bool lector_memoria::siguiente(std::string_view& linea) {
-    if (pos >= texto.size()) return false;
-    if (const std::size_t n = linea_directa(texto.substr(pos), linea)) {
-        pos += n;
-        return true;
-    }
-    copia.clear();
-    bool completa = false;
-    pos += decodifica(texto.substr(pos), copia, completa);
-    linea = copia;
-    // Al final del texto, lo que queda sin LF es una linea si no esta vacio
-    // (unos CR sueltos no forman linea).
-    return completa || !copia.empty();
+lector_bloques::lector_bloques(std::size_t tamano_bloque)
+    : bloque_(std::max<std::size_t>(tamano_bloque, 3) + 1 + RELLENO_DIVISION) {
+    pon_centinela();
 }
 
-bool lector_memoria::rebobina() {
-    pos = 0;
+// rellena: lee el siguiente bloque, recortado en un Ctrl-Z que termine el
+// texto; false al final o con error. Del primer bloque se salta la marca de
+// orden de bytes.
+bool lector_bloques::rellena() {
+    const std::ptrdiff_t r = lee(bloque_.data(), bloque_.size() - 1 - RELLENO_DIVISION);
+    if (r < 0) error_ = true;
+    if (r <= 0) {
+        agotado_ = true;
+        ini_ = fin_ = 0;
+        pon_centinela();
+        return false;
+    }
+    fin_ = static_cast<std::size_t>(r);
+    if (const void* z = std::memchr(bloque_.data(), 26, fin_)) {
+        fin_ = static_cast<std::size_t>(static_cast<const char*>(z) - bloque_.data());
+        agotado_ = true;
+    }
+    pon_centinela();
+    // Solo el ultimo bloque llega corto: una marca que no cabe entera en el
+    // primero no es una marca.
+    ini_ = al_principio_ ? marca_de_orden(std::string_view(bloque_.data(), fin_)) : 0;
+    al_principio_ = false;
     return true;
+}
+
+bool lector_bloques::siguiente(std::string_view& linea) {
+    if (error_) return false;
+    if (ini_ == fin_ && !agotado_) rellena();
+    const std::string_view resto(bloque_.data() + ini_, fin_ - ini_);
+    if (const std::size_t n = linea_directa(resto, linea)) {
+        ini_ += n;
+        return true;
+    }
+    // Linea partida entre bloques o con CR sueltos: se copia.
+    copia_.clear();
+    bool completa = false;
+    while (!completa) {
+        if (ini_ == fin_ && (agotado_ || !rellena())) break;
+        ini_ += decodifica(std::string_view(bloque_.data() + ini_, fin_ - ini_), copia_, completa);
+    }
+    linea = copia_;
+    if (error_) return false;
+    // Al final del texto, lo que queda sin LF es una linea si no esta vacio
+    // (unos CR sueltos no forman linea).
+    return completa || !copia_.empty();
+}
+
+bool lector_bloques::siguiente_campos(campos& c) {
+    if (error_) return false;
+    if (ini_ == fin_ && !agotado_) rellena();
+    if (const char* sigue = divide_directa(bloque_.data() + ini_, bloque_.data() + fin_, c)) {
+        ini_ = static_cast<std::size_t>(sigue - bloque_.data());
+        return true;
+    }
+    std::string_view linea;
+    if (!siguiente(linea)) return false;
+    c = divide_linea(limpia_linea(linea));
+    return true;
+}
+
+bool lector_bloques::rebobina() {
+    if (error_ || !vuelve()) return false;
+    ini_ = fin_ = 0;
+    pon_centinela();
+    agotado_ = false;
+    al_principio_ = true;
+    return true;
+}
+
+std::ptrdiff_t lector_memoria::lee(char* p, std::size_t n) {
+    const std::size_t k = std::min(n, texto_.size() - pos_);
+    if (k > 0) std::memcpy(p, texto_.data() + pos_, k);
+    pos_ += k;
+    return static_cast<std::ptrdiff_t>(k);
 }
 
 }  // namespace hc12

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "fuente/linea.h"
 
 namespace hc12 {
 
@@ -13,6 +16,15 @@ struct lector_lineas {
     // siguiente: deja en linea la siguiente linea sin su LF; false si no
     // queda. La vista vale hasta la siguiente llamada.
     virtual bool siguiente(std::string_view& linea) = 0;
+    // siguiente_campos: los campos de la siguiente linea, los mismos que
+    // divide_linea(limpia_linea(linea)); false si no queda. Valen hasta la
+    // siguiente llamada. Los lectores por bloques los sacan de una pasada.
+    virtual bool siguiente_campos(campos& c) {
+        std::string_view linea;
+        if (!siguiente(linea)) return false;
+        c = divide_linea(limpia_linea(linea));
+        return true;
+    }
     // rebobina: vuelve a la primera linea; false si la fuente no lo permite.
     virtual bool rebobina() = 0;
     // fallo: si una lectura fallo (la fuente no se pudo leer entera).
@@ -22,9 +34,9 @@ struct lector_lineas {
 // El texto DOS de una fuente llega hasta su primer byte 26 (Ctrl-Z), si lo
 // tiene; dentro de el se descarta todo CR. Una marca de orden de bytes de
 // UTF-8 (EF BB BF) justo al principio, que ponen muchos editores de Windows,
-// no es parte de la primera linea. Los lectores de archivo y de memoria
-// recortan el texto en el Ctrl-Z, saltan la marca y parten las lineas con
-// estas funciones, asi que ambos dan exactamente las mismas lineas.
+// no es parte de la primera linea. Los lectores de archivo y de memoria son
+// el mismo lector por bloques, asi que ambos dan exactamente las mismas
+// lineas.
 
 // marca_de_orden: cuantos bytes ocupa la marca de orden de bytes de UTF-8 al
 // principio del texto (3), o 0 si no empieza por ella.
@@ -41,17 +53,59 @@ std::size_t decodifica(std::string_view trozo, std::string& linea, bool& complet
 // (El trozo ya esta recortado en el Ctrl-Z.)
 std::size_t linea_directa(std::string_view trozo, std::string_view& linea);
 
-// Fuente en memoria: el texto entero de un archivo DOS.
-struct lector_memoria final : lector_lineas {
-    explicit lector_memoria(std::string_view t) : texto(t.substr(0, t.find('\x1a'))) {
-        texto.remove_prefix(marca_de_orden(texto));
-    }
-    bool siguiente(std::string_view& linea) override;
-    bool rebobina() override;
+// Bytes que pide cada lectura de un lector por bloques.
+inline constexpr std::size_t TAMANO_BLOQUE = 1 << 16;
 
-    std::string_view texto;
-    std::size_t pos = 0;
-    std::string copia;  // la linea cuando no se puede dar sin copiarla
+// Lectura al modo DOS por bloques, comun a la fuente en un archivo y en
+// memoria: cada bloque se recorta en un Ctrl-Z y lleva tras su ultimo byte un
+// LF centinela. Una linea entera dentro del bloque y sin CR antes de su ";"
+// (salvo el de su CR LF) se divide en campos de una sola pasada y sin copia;
+// las que cruzan de un bloque a otro o tienen CR sueltos se copian sin sus CR
+// (el camino lento). Quien derive da la lectura de bytes y el rebobinado.
+class lector_bloques : public lector_lineas {
+public:
+    // tamano_bloque de al menos 3 bytes, los de la marca de orden.
+    explicit lector_bloques(std::size_t tamano_bloque = TAMANO_BLOQUE);
+    bool siguiente(std::string_view& linea) final;
+    bool siguiente_campos(campos& c) final;
+    bool rebobina() final;
+    bool fallo() const final { return error_; }
+
+protected:
+    // lee: hasta n bytes de la fuente; cuantos leyo, 0 al final o -1 con error.
+    virtual std::ptrdiff_t lee(char* p, std::size_t n) = 0;
+    // vuelve: la siguiente lectura empieza por el primer byte; false si no puede.
+    virtual bool vuelve() = 0;
+
+private:
+    bool rellena();
+    void pon_centinela() { bloque_[fin_] = '\n'; }
+
+    std::vector<char> bloque_;       // los bytes leidos, el centinela y el relleno de divide_directa
+    std::size_t ini_ = 0, fin_ = 0;  // bytes del bloque aun sin leer
+    bool agotado_ = false;           // no hay mas bytes que leer (final o Ctrl-Z)
+    bool al_principio_ = true;       // el proximo bloque es el primero de la fuente
+    bool error_ = false;
+    std::string copia_;  // la linea cuando no se puede dar sin copiarla
+};
+
+// Fuente en memoria: el texto entero de un archivo DOS, leido por bloques
+// como un archivo (las pruebas y el fuzzer eligen bloques pequenos para que
+// las lineas crucen sus limites).
+class lector_memoria final : public lector_bloques {
+public:
+    explicit lector_memoria(std::string_view t, std::size_t tamano_bloque = TAMANO_BLOQUE)
+        : lector_bloques(tamano_bloque), texto_(t) {}
+
+private:
+    std::ptrdiff_t lee(char* p, std::size_t n) override;
+    bool vuelve() override {
+        pos_ = 0;
+        return true;
+    }
+
+    std::string_view texto_;
+    std::size_t pos_ = 0;
 };
 
 }  // namespace hc12

@@ -1,7 +1,13 @@
 #include "fuente/linea.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "instrucciones/tablas.h"
 
@@ -39,23 +45,142 @@ std::string_view limpia_linea(std::string_view linea) {
     return linea.substr(0, linea.find(';'));
 }
 
-campos divide_linea(std::string_view limpia) {
+namespace {
+
+// reparte: los campos de una linea con n palabras (a lo sumo tres).
+campos reparte(const std::string_view (&palabra)[3], int n) {
     campos c;
-    std::size_t pos = 0;
-    c.etiqueta = siguiente_palabra(limpia, pos);
-    c.token = siguiente_palabra(limpia, pos);
-    c.operando = siguiente_palabra(limpia, pos);
-    if (!c.operando && !c.token) {
-        // Una palabra sola (o ninguna) es siempre la mnemonica.
-        c.token = c.etiqueta;
-        c.etiqueta.reset();
-    } else if (!c.operando && es_token(*c.token) == -1) {
+    if (n == 1) {
+        c.token = palabra[0];  // una palabra sola es siempre la mnemonica
+    } else if (n == 2 && es_token(palabra[1]) == -1) {
         // Dos palabras y la segunda no es mnemonica: mnemonica y operando.
-        c.operando = c.token;
-        c.token = c.etiqueta;
-        c.etiqueta.reset();
+        c.token = palabra[0];
+        c.operando = palabra[1];
+    } else if (n >= 2) {
+        c.etiqueta = palabra[0];
+        c.token = palabra[1];
+        if (n == 3) c.operando = palabra[2];
     }
     return c;
+}
+
+// Bytes que acaban una palabra en divide_directa: los blancos, el fin de
+// linea, el CR y el ";" del comentario.
+constexpr std::array<bool, 256> corte = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char x : {' ', '\t', '\n', '\r', ';'}) t[x] = true;
+    return t;
+}();
+
+bool corta(char x) { return corte[static_cast<unsigned char>(x)]; }
+
+}  // namespace
+
+campos divide_linea(std::string_view limpia) {
+    std::string_view palabra[3];
+    int n = 0;
+    std::size_t pos = 0;
+    while (n < 3) {
+        const std::optional<std::string_view> p = siguiente_palabra(limpia, pos);
+        if (!p) break;
+        palabra[n++] = *p;
+    }
+    return reparte(palabra, n);
+}
+
+namespace {
+
+// fin_de_linea: el LF que acaba la linea, buscado desde desde (el centinela
+// en fin asegura que lo hay).
+const char* fin_de_linea(const char* desde, const char* fin) {
+    return static_cast<const char*>(std::memchr(desde, '\n', static_cast<std::size_t>(fin - desde) + 1));
+}
+
+// divide_byte_a_byte: divide_directa recorriendo la linea byte a byte.
+const char* divide_byte_a_byte(const char* p, const char* fin, campos& c) {
+    std::string_view palabra[3];
+    int n = 0;
+    for (;;) {
+        while (*p == ' ' || *p == '\t') ++p;  // el centinela detiene la busqueda
+        const char x = *p;
+        if (x == '\n' || x == ';') break;
+        // Un CR que no acaba la linea une lo que tiene a los lados.
+        if (x == '\r') {
+            if (p[1] == '\n') break;
+            return nullptr;
+        }
+        if (n == 3) break;  // de la cuarta palabra en adelante no se lee nada
+        const char* ini = p;
+        while (!corta(*p)) ++p;
+        palabra[n++] = std::string_view(ini, static_cast<std::size_t>(p - ini));
+    }
+    const char* lf = fin_de_linea(p, fin);
+    if (lf == fin) return nullptr;
+    c = reparte(palabra, n);
+    return lf + 1;
+}
+
+#if defined(__SSE2__)
+// Mascaras de bits de los 64 bytes de una ventana, un bit por byte: los
+// blancos, los cortes (LF, CR y ";") y los LF.
+struct mascaras {
+    std::uint64_t blancos = 0, cortes = 0, lf = 0;
+};
+
+mascaras mascaras_de(const char* p) {
+    const __m128i blanco = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r'), comentario = _mm_set1_epi8(';');
+    mascaras m;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const __m128i l = _mm_cmpeq_epi8(v, lf);
+        const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, blanco), _mm_cmpeq_epi8(v, tab));
+        const __m128i x = _mm_or_si128(l, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, comentario)));
+        const auto bits = [k](__m128i t) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(t))) << (16 * k);
+        };
+        m.blancos |= bits(b);
+        m.cortes |= bits(x);
+        m.lf |= bits(l);
+    }
+    return m;
+}
+
+// divide_en_ventana: divide_directa de una vez para una linea cuyo primer
+// corte cae en sus primeros 64 bytes, como casi todas: las palabras son los
+// tramos de bits que no son blanco ni corte. false si el corte cae mas lejos.
+bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& sigue) {
+    const mascaras m = mascaras_de(p);
+    if (m.cortes == 0) return false;
+    const int s = std::countr_zero(m.cortes);
+    std::uint64_t resto = ~(m.blancos | m.cortes) & ((std::uint64_t{1} << s) - 1);
+    std::string_view palabra[3];
+    int n = 0;
+    for (; resto != 0 && n < 3; ++n) {
+        const int ini = std::countr_zero(resto);
+        const int largo = std::countr_one(resto >> ini);
+        palabra[n] = std::string_view(p + ini, static_cast<std::size_t>(largo));
+        resto &= ~(((std::uint64_t{1} << largo) - 1) << ini);
+    }
+    // Un CR que no acaba la linea une lo que tiene a los lados: importa si
+    // toca a una de las tres primeras palabras.
+    sigue = nullptr;
+    if (p[s] == '\r' && p[s + 1] != '\n' && resto == 0) return true;
+    const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : fin_de_linea(p + 64, fin);
+    if (lf == fin) return true;
+    c = reparte(palabra, n);
+    sigue = lf + 1;
+    return true;
+}
+#endif
+
+}  // namespace
+
+const char* divide_directa(const char* p, const char* fin, campos& c) {
+#if defined(__SSE2__)
+    if (const char* sigue = nullptr; divide_en_ventana(p, fin, c, sigue)) return sigue;
+#endif
+    return divide_byte_a_byte(p, fin, c);
 }
 
 bool es_fin_de_paso(const campos& c) {

@@ -8,62 +8,9 @@
 #include "plataforma/senales.h"
 
 namespace hc12 {
-namespace {
-
-// rellena: lee el siguiente bloque del archivo, recortado en un Ctrl-Z que
-// termine el texto; false al final o con error. Del primer bloque se salta
-// la marca de orden de bytes.
-bool rellena(lector_archivo& f) {
-    const std::ptrdiff_t r = lee_bloque(f.fd, f.bloque.data(), f.bloque.size());
-    if (r < 0) f.error = true;
-    if (r <= 0) {
-        f.agotado = true;
-        return false;
-    }
-    f.fin = static_cast<std::size_t>(r);
-    if (const void* z = std::memchr(f.bloque.data(), 26, f.fin)) {
-        f.fin = static_cast<std::size_t>(static_cast<const char*>(z) - f.bloque.data());
-        f.agotado = true;
-    }
-    // De un archivo normal solo el ultimo bloque llega corto: una marca que
-    // no cabe entera en el primero no es una marca.
-    f.ini = f.al_principio ? marca_de_orden(std::string_view(f.bloque.data(), f.fin)) : 0;
-    f.al_principio = false;
-    return true;
-}
-
-}  // namespace
 
 lector_archivo::~lector_archivo() {
     if (fd != SIN_DESCRIPTOR) cierra_descriptor(fd);
-}
-
-bool lector_archivo::siguiente(std::string_view& linea) {
-    if (error) return false;
-    if (ini == fin && !agotado) rellena(*this);
-    const std::string_view resto(bloque.data() + ini, fin - ini);
-    if (const std::size_t n = linea_directa(resto, linea)) {
-        ini += n;
-        return true;
-    }
-    // Linea partida entre bloques o con CR sueltos: se copia.
-    copia.clear();
-    bool completa = false;
-    while (!completa) {
-        if (ini == fin && (agotado || !rellena(*this))) break;
-        ini += decodifica(std::string_view(bloque.data() + ini, fin - ini), copia, completa);
-    }
-    linea = copia;
-    if (error) return false;
-    return completa || !copia.empty();
-}
-
-bool lector_archivo::rebobina() {
-    if (error || !vuelve_al_principio(fd)) return false;
-    ini = fin = 0;
-    agotado = false;
-    al_principio = true;
-    return true;
 }
 
 bool abre_fuente(const std::string& nombre, lector_archivo& f) {

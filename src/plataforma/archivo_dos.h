@@ -14,24 +14,20 @@
 
 namespace hc12 {
 
-// Fuente leida de un archivo por bloques.
-struct lector_archivo final : lector_lineas {
+// Fuente leida de un archivo por bloques (la lectura DOS es la comun de
+// lector_bloques; aqui solo se piden los bytes al sistema).
+class lector_archivo final : public lector_bloques {
+public:
     lector_archivo() = default;
     lector_archivo(const lector_archivo&) = delete;
     lector_archivo& operator=(const lector_archivo&) = delete;
     ~lector_archivo() override;
 
-    bool siguiente(std::string_view& linea) override;
-    bool rebobina() override;
-    bool fallo() const override { return error; }
-
     descriptor fd = SIN_DESCRIPTOR;
-    std::vector<char> bloque = std::vector<char>(1 << 16);
-    std::size_t ini = 0, fin = 0;  // bytes de bloque aun sin leer
-    bool agotado = false;          // no hay mas bytes que leer (final o Ctrl-Z)
-    bool al_principio = true;      // el proximo bloque es el primero del archivo
-    bool error = false;
-    std::string copia;  // la linea cuando no se puede dar sin copiarla
+
+private:
+    std::ptrdiff_t lee(char* p, std::size_t n) override { return lee_bloque(fd, p, n); }
+    bool vuelve() override { return vuelve_al_principio(fd); }
 };
 
 // abre_fuente: abre para leer el archivo de ese nombre. Un nombre con un byte

@@ -12,10 +12,9 @@ namespace hc12 {
 void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
     e.con_loc = 0;
     e.linea = 0;
-    std::string_view linea;
-    while (fuente.siguiente(linea)) {
+    campos c;
+    while (fuente.siguiente_campos(c)) {
         ++e.linea;
-        const campos c = divide_linea(limpia_linea(linea));
         paso1_linea(e, c);
         if (es_fin_de_paso(c)) break;
     }
@@ -33,12 +32,11 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     };
     registro_s0(s.modulo, registro_s);
     s.objeto.escribe(registro_s);
-    std::string_view linea;
     std::string salida;
     cod linea_lst;
-    while (fuente.siguiente(linea)) {
+    campos c;
+    while (fuente.siguiente_campos(c)) {
         ++e.linea;
-        const campos c = divide_linea(limpia_linea(linea));
         paso2_linea(e, c, linea_lst);
         const texto_de_codigo codigo = texto_codigo(linea_lst);
         linea_listado(linea_lst, codigo.vista(), salida);
@@ -57,8 +55,9 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     return s.listado.bien();
 }
 
-resultado_memoria ensambla_en_memoria(std::string_view texto, std::string_view nombre_objeto) {
-    lector_memoria fuente(texto);
+resultado_memoria ensambla_en_memoria(std::string_view texto, std::string_view nombre_objeto,
+                                      std::size_t tamano_bloque) {
+    lector_memoria fuente(texto, tamano_bloque);
     ensamblado e;
     ejecuta_paso1(fuente, e);
     fuente.rebobina();

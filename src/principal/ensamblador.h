@@ -36,7 +36,9 @@ struct resultado_memoria {
     std::int64_t errores = 0;
 };
 
-// ensambla_en_memoria: los dos pasos sobre el texto DOS de una fuente.
-resultado_memoria ensambla_en_memoria(std::string_view fuente, std::string_view nombre_objeto);
+// ensambla_en_memoria: los dos pasos sobre el texto DOS de una fuente, leido
+// en bloques de tamano_bloque bytes como lo leeria el programa de un archivo.
+resultado_memoria ensambla_en_memoria(std::string_view fuente, std::string_view nombre_objeto,
+                                      std::size_t tamano_bloque = TAMANO_BLOQUE);
 
 }  // namespace hc12

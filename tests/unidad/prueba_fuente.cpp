@@ -1,6 +1,7 @@
 // Lectura de la fuente en texto DOS y division de cada linea en campos.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,6 +55,15 @@ TEST(DivisionDeLinea, CamposSegunLasPalabras) {
         EXPECT_EQ(texto(r.etiqueta), texto(c.etiqueta));
         EXPECT_EQ(texto(r.token), texto(c.token));
         EXPECT_EQ(texto(r.operando), texto(c.operando));
+        // La lectura por campos de una pasada da los mismos.
+        const std::string fuente = std::string(c.linea) + "\r\n";
+        lector_memoria f(fuente);
+        campos d;
+        ASSERT_TRUE(f.siguiente_campos(d));
+        EXPECT_EQ(texto(d.etiqueta), texto(c.etiqueta));
+        EXPECT_EQ(texto(d.token), texto(c.token));
+        EXPECT_EQ(texto(d.operando), texto(c.operando));
+        EXPECT_FALSE(f.siguiente_campos(d));
     }
 }
 
@@ -137,6 +147,67 @@ TEST(LecturaDos, MarcaDeOrdenSoloAlPrincipio) {
     EXPECT_EQ(a, b);
 }
 
+using campos_texto = std::vector<std::string>;  // los tres campos de cada linea, seguidos
+
+void anade(campos_texto& r, const campos& c) {
+    for (const auto* x : {&c.etiqueta, &c.token, &c.operando}) r.push_back(texto(*x));
+}
+
+// campos_leidos: los campos de cada linea por la lectura de una pasada, dos
+// veces (la segunda tras rebobinar); las dos lecturas han de coincidir.
+campos_texto campos_leidos(lector_lineas& f) {
+    campos_texto a, b;
+    for (campos c; f.siguiente_campos(c);) anade(a, c);
+    EXPECT_TRUE(f.rebobina());
+    for (campos c; f.siguiente_campos(c);) anade(b, c);
+    EXPECT_FALSE(f.fallo());
+    EXPECT_EQ(a, b);
+    return a;
+}
+
+// campos_por_lineas: los campos de cada linea leida entera, dividida despues.
+campos_texto campos_por_lineas(std::string_view fuente) {
+    lector_memoria f(fuente);
+    campos_texto r;
+    for (std::string_view l; f.siguiente(l);) anade(r, divide_linea(limpia_linea(l)));
+    return r;
+}
+
+// Fuentes de bytes al azar (con semilla fija) de los que cambian la division:
+// blancos, TAB, CR, LF, ";", Ctrl-Z, la marca de orden y palabras de todos
+// los largos, tambien de mas de 64 bytes.
+std::string fuente_al_azar(std::uint64_t& estado) {
+    const auto azar = [&estado](std::uint64_t n) {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        return (estado >> 33) % n;
+    };
+    static const std::string_view trozos[] = {" ", "\t", "\r", "\n", "\r\n", ";", "\x1a", "\xEF\xBB\xBF",
+                                              "LDAA", "#$10", "E", "END", "BUCLE", "$20,X", "\"A;\"", "NOP"};
+    std::string t;
+    const std::uint64_t n = azar(120);
+    for (std::uint64_t i = 0; i < n; ++i) {
+        if (azar(40) == 0) t.append(azar(150), 'W');  // una palabra larga
+        else t.append(trozos[azar(std::size(trozos))]);
+    }
+    return t;
+}
+
+// La lectura de una pasada da los campos de la lectura por lineas, con
+// bloques de cualquier tamano: lineas que cruzan el limite de un bloque, CR
+// y Ctrl-Z a uno y otro lado de el.
+TEST(LecturaPorCampos, IgualQuePorLineas) {
+    std::uint64_t estado = 13;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string fuente = fuente_al_azar(estado);
+        const campos_texto esperado = campos_por_lineas(fuente);
+        for (std::size_t bloque : {std::size_t{3}, std::size_t{4}, std::size_t{7}, std::size_t{64},
+                                   std::size_t{65}, TAMANO_BLOQUE}) {
+            lector_memoria f(fuente, bloque);
+            ASSERT_EQ(campos_leidos(f), esperado) << "bloque " << bloque << ", fuente " << i;
+        }
+    }
+}
+
 // lineas_de_archivo: las lineas del lector de archivos, leidas dos veces
 // (la segunda tras rebobinar); las dos lecturas han de coincidir.
 std::vector<std::string> lineas_de_archivo(const std::string& contenido) {
@@ -152,6 +223,9 @@ std::vector<std::string> lineas_de_archivo(const std::string& contenido) {
         EXPECT_TRUE(f.rebobina());
         for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
         EXPECT_FALSE(f.fallo());
+        // Y por campos, como lo leen los pasos.
+        EXPECT_TRUE(f.rebobina());
+        EXPECT_EQ(campos_leidos(f), campos_por_lineas(contenido));
     }
     std::filesystem::remove(p);
     EXPECT_EQ(a, b);
@@ -173,6 +247,13 @@ TEST(LecturaDos, ArchivoComoMemoria) {
         relleno + "\n" + bom + "B\n",             // la marca abre el segundo bloque
         relleno + "\r\nC\n",                      // el CR LF partido entre bloques
         bom + relleno + "\n" + std::string(3 * bloque, 'y'),
+        relleno + "\rA\n",                         // un CR al final del bloque une
+        relleno + "A\rB C\n",                      // uno al principio del siguiente
+        std::string(bloque - 4, ' ') + "LDAA #5 ; c\r\n",  // la linea cruza el limite
+        relleno + "\x1a" "C\n",                     // Ctrl-Z en el ultimo byte del bloque
+        relleno + "\n\x1a" "C\n",                  // y en el primero del siguiente
+        relleno + "\nA\x1a",
+        std::string(bloque, ' ') + "\x1a",
     };
     for (const std::string& c : casos) {
         SCOPED_TRACE(c.substr(0, 20));
