@@ -44,8 +44,8 @@ copia ejemplo "$raiz/ejemplos" -iname '*.asm'
 copia caso "$raiz/tests/e2e/casos" -iname '*.asm'
 
 # Semillas en el limite del bloque de lectura (64 KiB), hechas aqui para no
-# guardar archivos tan grandes: un comentario de relleno lleva lo que sigue
-# justo al limite. Una linea que lo cruza, un CR dentro de una linea en el
+# guardar archivos tan grandes, en un corpus aparte: un comentario de relleno
+# lleva lo que sigue justo al limite. Una linea que lo cruza, un CR dentro de una linea en el
 # ultimo byte del bloque, un CR LF partido, y Ctrl-Z en el ultimo byte del
 # bloque, en el primero del siguiente y dentro de una linea que cruza.
 relleno() {  # relleno BYTES: una linea de comentario de BYTES bytes con su CR LF
@@ -53,23 +53,35 @@ relleno() {  # relleno BYTES: una linea de comentario de BYTES bytes con su CR L
 }
 bloque=65536
 semilla_limite() {  # semilla_limite NOMBRE BYTES_DE_RELLENO TEXTO_TRAS_EL_RELLENO
-  { relleno "$2"; printf '%b' "$3"; } >"$corpus/limite-$1.asm"
+  { relleno "$2"; printf '%b' "$3"; } >"$limite/$1.asm"
 }
+limite="$trabajo/limite"
+mkdir -p "$limite"
 semilla_limite cruza $((bloque - 6)) '  LDAA #$10 ; cruza el limite\r\n  STAA $20,X\r\n  END\r\n'
 semilla_limite cr_dentro $((bloque - 3)) ' L\rDAA #1\r\nX NOP\r\n  END\r\n'
 semilla_limite cr_lf_partido $((bloque - 5)) ' NOP\r\n  BNE $0000\r\n  END\r\n'
 semilla_limite ctrlz_al_final $((bloque - 1)) '\x1a  LDAA #1\r\n  END\r\n'
 semilla_limite ctrlz_al_principio "$bloque" '\x1a  NOP\r\n'
 semilla_limite ctrlz_cruza $((bloque - 3)) ' LDAA\x1a #1\r\n  END\r\n'
-echo "fuzz: $(ls "$corpus" | wc -l) entradas de partida, $segundos s"
+# Dos corridas: el corpus comun con entradas de hasta 4 KiB, y la sexta
+# parte del tiempo (al menos 5 s) las semillas del limite con entradas de
+# hasta 65 KiB, que van mas despacio y no frenan a la primera.
+segundos_limite=$((segundos / 6 > 5 ? segundos / 6 : 5))
+segundos_comun=$((segundos > segundos_limite ? segundos - segundos_limite : 1))
+echo "fuzz: $(ls "$corpus" | wc -l) entradas de partida, $segundos_comun s;" \
+  "$(ls "$limite" | wc -l) en el limite del bloque, $segundos_limite s"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 estado=0
-"$build/fuzz/objetivo_fuzz" \
-  -max_total_time="$segundos" -max_len=66560 -timeout=10 -rss_limit_mb=2048 \
-  -dict="$fuzz/diccionario.txt" -artifact_prefix="$hallazgos/" -print_final_stats=1 \
-  "$corpus" || estado=$?
+corre() {  # corre SEGUNDOS LARGO_MAXIMO CORPUS
+  "$build/fuzz/objetivo_fuzz" \
+    -max_total_time="$1" -max_len="$2" -timeout=10 -rss_limit_mb=2048 \
+    -dict="$fuzz/diccionario.txt" -artifact_prefix="$hallazgos/" -print_final_stats=1 \
+    "$3" || estado=$?
+}
+corre "$segundos_comun" 4096 "$corpus"
+corre "$segundos_limite" 66560 "$limite"
 
 # Un fallo (crash, leak, timeout, oom, propiedad rota) deja su entrada en
 # hallazgos/: se guarda como regresion con su nombre de libFuzzer.
