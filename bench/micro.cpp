@@ -69,13 +69,27 @@ BENCHMARK(BM_divide_linea);
 
 // Registros del listado representativos: inmediato, extendido, indexado
 // corto y largo, inherente de dos bytes, rama, DC.B, ORG y una linea con error.
-hc12::cod registro(std::int32_t contador, std::uint16_t instruccion, std::int32_t operando, int error,
-                   std::string_view eti, std::string_view tok, std::string_view ope) {
+hc12::cod instruccion(std::int32_t contador, std::uint16_t codigo, std::int32_t operando,
+                      hc12::modo_operando forma, std::string_view eti, std::string_view tok,
+                      std::string_view ope) {
     hc12::cod c;
     c.contador = contador;
-    c.instruccion = instruccion;
-    c.operando = operando;
+    hc12::pon_instruccion(c, codigo, forma, operando);
+    c.eti = eti;
+    c.tok = tok;
+    c.ope = ope;
+    return c;
+}
+
+// sin_instruccion: una linea sin instruccion (o con error), con la constante de un DC.
+hc12::cod sin_instruccion(std::int32_t contador, hc12::directiva d, std::int32_t valor,
+                          hc12::error_linea error, std::string_view eti, std::string_view tok,
+                          std::string_view ope) {
+    hc12::cod c;
+    c.contador = contador;
+    c.dir = d;
     c.error = error;
+    if (d == hc12::DIR_DC_B || d == hc12::DIR_DC_W) hc12::pon_constante(c, d, valor);
     c.eti = eti;
     c.tok = tok;
     c.ope = ope;
@@ -83,15 +97,15 @@ hc12::cod registro(std::int32_t contador, std::uint16_t instruccion, std::int32_
 }
 
 const std::array<hc12::cod, 9> registros = {
-    registro(0x1000, 0x86, 0x10, hc12::INMEDIATO_8, "INICIO", "LDAA", "#$10"),
-    registro(0x1002, 0xFE, 0x1234, hc12::EXTENDIDO, "", "LDX", "$1234"),
-    registro(0x1005, 0xA6, 4, hc12::INDEXADO_X, "", "LDAA", "4,X"),
-    registro(0x1007, 0x6A, 0x20, hc12::INDEXADO_Y, "", "STAA", "$20,Y"),
-    registro(0x100A, 0xB7C5, 0, hc12::SIN_OPERANDO, "", "XGDX", ""),
-    registro(0x100C, 0x26, -2, hc12::RELATIVO, "BUCLE", "BNE", "BUCLE"),
-    registro(0x100E, hc12::NO_PERMITIDO, 0x41, hc12::DIR_DC_B, "TABLA", "DC.B", "$41"),
-    registro(0x4000, hc12::NO_PERMITIDO, 0, hc12::DIR_ORG, "", "ORG", "$4000"),
-    registro(0x100F, hc12::NO_PERMITIDO, 0, hc12::ERR_MODO_NO_PERMITIDO, "", "LDAA", "#$1234")};
+    instruccion(0x1000, 0x86, 0x10, hc12::INMEDIATO_8, "INICIO", "LDAA", "#$10"),
+    instruccion(0x1002, 0xFE, 0x1234, hc12::EXTENDIDO, "", "LDX", "$1234"),
+    instruccion(0x1005, 0xA6, 4, hc12::INDEXADO_X, "", "LDAA", "4,X"),
+    instruccion(0x1007, 0x6A, 0x20, hc12::INDEXADO_Y, "", "STAA", "$20,Y"),
+    instruccion(0x100A, 0xB7C5, 0, hc12::SIN_OPERANDO, "", "XGDX", ""),
+    instruccion(0x100C, 0x26, -2, hc12::RELATIVO, "BUCLE", "BNE", "BUCLE"),
+    sin_instruccion(0x100E, hc12::DIR_DC_B, 0x41, hc12::SIN_ERROR, "TABLA", "DC.B", "$41"),
+    sin_instruccion(0x4000, hc12::DIR_ORG, 0, hc12::SIN_ERROR, "", "ORG", "$4000"),
+    sin_instruccion(0x100F, hc12::NO_ES_DIRECTIVA, 0, hc12::ERR_MODO_NO_PERMITIDO, "", "LDAA", "#$1234")};
 
 void BM_listado(benchmark::State& st) {
     std::string linea;

@@ -7,7 +7,6 @@
 
 #include "instrucciones/tablas.h"
 #include "mensajes.h"
-#include "operandos/literales.h"
 
 namespace invariantes {
 namespace {
@@ -317,11 +316,10 @@ std::string comprueba(std::string_view fuente, const hc12::resultado_memoria& r)
 }
 
 std::string ensambla_y_comprueba(std::string_view fuente) {
-    // El programa arranca con el valor del ultimo literal a 0; aqui se fuerza
-    // ese estado y luego uno que otra fuente podria haber dejado.
-    hc12::valor_operando = 0;
+    // La misma fuente, ensamblada antes y despues de otra que deja sus restos
+    // si alguno sobreviviera de una ensambladura a la siguiente.
     const hc12::resultado_memoria r = hc12::ensambla_en_memoria(fuente, NOMBRE_OBJETO);
-    hc12::valor_operando = 0x1234;
+    hc12::ensambla_en_memoria("E LDX #$1234\n LDAA E,X\n DC.W $5678\n", NOMBRE_OBJETO);
     const hc12::resultado_memoria otra = hc12::ensambla_en_memoria(fuente, NOMBRE_OBJETO);
     if (otra.listado != r.listado || otra.mensajes != r.mensajes || otra.objeto != r.objeto ||
         otra.errores != r.errores)

@@ -1,6 +1,9 @@
 // Comprobaciones de compilacion de las tablas del juego de instrucciones.
 #include "instrucciones/tablas.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace hc12 {
 namespace {
 
@@ -21,17 +24,38 @@ constexpr bool mnemonicas_bien_formadas() {
 
 // Ninguna mnemonica es a la vez nombre de directiva.
 constexpr bool sin_choques_con_directivas() {
-    for (const directiva& d : directivas)
+    for (const fila_directiva& d : directivas)
         if (es_token(d.nombre) != -1) return false;
     return true;
 }
 
-// Los saltos largos ocupan exactamente los indices 95..112 y empiezan por LB.
-constexpr bool ramas_largas_en_su_rango() {
+// cuenta_grupo: cuantas filas dicen ser del grupo.
+constexpr int cuenta_grupo(grupo g) {
+    int n = 0;
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) n += es_del_grupo(i, g) ? 1 : 0;
+    return n;
+}
+
+// Lo que cada grupo dice de las celdas de sus filas, comprobado fila a fila:
+// los saltos largos son los relativos de dos bytes (y los que empiezan por LB);
+// los de GRUPO_SOLO_EXTENDIDO, los que tienen columna extendida y no directa;
+// las celdas completas de GRUPO_INM_IMPLICITO y GRUPO_IDX_IMPLICITO son de dos
+// bytes y la unica de su fila.
+constexpr bool grupos_segun_sus_celdas() {
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i) {
+        const auto& c = cod_maq[i];
         const bool lb = tabins[i].size() > 2 && tabins[i][0] == 'L' && tabins[i][1] == 'B';
-        if (lb != (i >= detalle::PRIMERA_RAMA_LARGA && i <= detalle::ULTIMA_RAMA_LARGA))
-            return false;
+        const bool rel2 = c[COL_REL] != NO_PERMITIDO && c[COL_REL] > 0xFF;
+        if (es_del_grupo(i, GRUPO_RAMA_LARGA) != rel2 || rel2 != lb) return false;
+        const bool solo_ext = c[COL_EXT] != NO_PERMITIDO && c[COL_DIR] == NO_PERMITIDO;
+        if (es_del_grupo(i, GRUPO_SOLO_EXTENDIDO) != solo_ext) return false;
+        for (auto [g, col] : {std::pair{GRUPO_INM_IMPLICITO, COL_INM}, std::pair{GRUPO_IDX_IMPLICITO, COL_IDX}}) {
+            if (!es_del_grupo(i, g)) continue;
+            if (c[col] == NO_PERMITIDO || c[col] <= 0xFF) return false;
+            for (int otra = COL_INM; otra <= COL_REL; ++otra)
+                if (otra != col && c[otra] != NO_PERMITIDO) return false;
+        }
+        if (es_del_grupo(i, GRUPO_INM16) && c[COL_INM] == NO_PERMITIDO) return false;
     }
     return true;
 }
@@ -78,12 +102,16 @@ static_assert(claves_ascendentes());
 static_assert(orden_ascendente(), "tabins debe estar en orden ASCII ascendente");
 static_assert(mnemonicas_bien_formadas());
 static_assert(sin_choques_con_directivas());
-static_assert(ramas_largas_en_su_rango());
+static_assert(grupos_segun_sus_celdas());
+static_assert(cuenta_grupo(GRUPO_INM_IMPLICITO) == 6 && cuenta_grupo(GRUPO_INM16) == 10);
+static_assert(cuenta_grupo(GRUPO_SOLO_EXTENDIDO) == 14 && cuenta_grupo(GRUPO_IDX_IMPLICITO) == 4);
+static_assert(cuenta_grupo(GRUPO_INH2) == 20 && cuenta_grupo(GRUPO_RAMA_LARGA) == 18);
+static_assert(cuenta_grupo(GRUPO_BUCLE) == 6);
 static_assert(inherentes_dobles_en_inh2());
 static_assert(bucles_son_las_ramas_04());
 static_assert(es_token("ABA") == 0 && es_token("LDAA") == 113 && es_token("XGDY") == 199);
 static_assert(es_token("LSL") == 122 && es_token("ldaa") == -1 && es_token("LDAAX") == -1);
-static_assert(es_directiva("DS.B") == DIR_DS_B && es_directiva("org") == -1);
+static_assert(es_directiva("DS.B") == DIR_DS_B && es_directiva("org") == NO_ES_DIRECTIVA);
 
 }  // namespace
 }  // namespace hc12

@@ -1,5 +1,5 @@
 // Vocabulario del CPU12: las 200 mnemonicas con sus codigos de operacion por
-// columna de direccionamiento, las ocho directivas y los seis grupos de
+// columna de direccionamiento, las ocho directivas y los grupos de
 // instrucciones que ambos pasos consultan. Todo es constante de compilacion.
 #pragma once
 
@@ -27,18 +27,25 @@ inline constexpr int NUM_COLUMNAS = 6;
 // es un codigo de operacion, tambien las de 0x8000 en adelante.
 inline constexpr std::uint16_t NO_PERMITIDO = 0xFFFF;
 
-// Codigos de directiva (no son posiciones en la tabla de directivas).
-inline constexpr int DIR_TITLE = 20;
-inline constexpr int DIR_ORG = 21;
-inline constexpr int DIR_EQU = 22;
-inline constexpr int DIR_DS_B = 23;
-inline constexpr int DIR_DS_W = 24;
-inline constexpr int DIR_DC_B = 25;
-inline constexpr int DIR_DC_W = 26;
-inline constexpr int DIR_END = 27;
+// Directivas. Los pasos trabajan con este codigo, nunca con la posicion en la
+// tabla de directivas; NO_ES_DIRECTIVA es la respuesta de es_directiva a un
+// nombre que no lo es.
+enum class directiva : std::uint8_t {
+    NO_ES_DIRECTIVA,
+    DIR_TITLE,
+    DIR_ORG,
+    DIR_EQU,
+    DIR_DS_B,
+    DIR_DS_W,
+    DIR_DC_B,
+    DIR_DC_W,
+    DIR_END,
+};
+using enum directiva;
 
-// Grupos de instrucciones, como bits para poder guardarlos por fila.
+// Grupos de instrucciones, como bits: cada fila de la tabla dice los suyos.
 enum grupo : unsigned {
+    SIN_GRUPO = 0,
     GRUPO_INM16 = 1u << 0,           // inmediato siempre de 16 bits
     GRUPO_INM_IMPLICITO = 1u << 1,   // celda COL_INM completa, sin operando
     GRUPO_SOLO_EXTENDIDO = 1u << 2,  // sin modo directo: 8 bits se ensamblan extendidos
@@ -51,6 +58,7 @@ enum grupo : unsigned {
 struct fila_instruccion {
     std::string_view mnemonico;
     std::array<std::uint16_t, NUM_COLUMNAS> celda;
+    unsigned grupos;  // union de los grupos de la mnemonica
 };
 
 namespace detalle {
@@ -58,208 +66,208 @@ inline constexpr std::uint16_t NP = NO_PERMITIDO;
 
 // Una fila por mnemonica, en orden ASCII ascendente: el indice de la fila es
 // la identidad de la instruccion en todo el ensamblador.
-//  mnemonica     INM     DIR     EXT     IDX     INH     REL
+//  mnemonica     INM     DIR     EXT     IDX     INH     REL   grupos
 inline constexpr std::array<fila_instruccion, 200> filas = {{
-    {"ABA",  {    NP,     NP,     NP,     NP, 0x1806,     NP}},  // 0
-    {"ABX",  {    NP,     NP,     NP, 0x1AE5,     NP,     NP}},  // 1
-    {"ABY",  {    NP,     NP,     NP, 0x19ED,     NP,     NP}},  // 2
-    {"ADCA", {  0x89,   0x99,   0xB9,   0xA9,     NP,     NP}},  // 3
-    {"ADCB", {  0xC9,   0xD9,   0xF9,   0xE9,     NP,     NP}},  // 4
-    {"ADDA", {  0x8B,   0x9B,   0xBB,   0xAB,     NP,     NP}},  // 5
-    {"ADDB", {  0xCB,   0xDB,   0xFB,   0xEB,     NP,     NP}},  // 6
-    {"ADDD", {  0xC3,   0xD3,   0xF3,   0xE3,     NP,     NP}},  // 7
-    {"ANDA", {  0x84,   0x94,   0xB4,   0xA4,     NP,     NP}},  // 8
-    {"ANDB", {  0xC4,   0xD4,   0xF4,   0xE4,     NP,     NP}},  // 9
-    {"ANDCC",{  0x10,     NP,     NP,     NP,     NP,     NP}},  // 10
-    {"ASL",  {    NP,     NP,   0x78,   0x68,     NP,     NP}},  // 11
-    {"ASLA", {    NP,     NP,     NP,     NP,   0x48,     NP}},  // 12
-    {"ASLB", {    NP,     NP,     NP,     NP,   0x58,     NP}},  // 13
-    {"ASLD", {    NP,     NP,     NP,     NP,   0x59,     NP}},  // 14
-    {"ASR",  {    NP,     NP,   0x77,   0x67,     NP,     NP}},  // 15
-    {"ASRA", {    NP,     NP,     NP,     NP,   0x47,     NP}},  // 16
-    {"ASRB", {    NP,     NP,     NP,     NP,   0x57,     NP}},  // 17
-    {"BCC",  {    NP,     NP,     NP,     NP,     NP,   0x24}},  // 18
-    {"BCLR", {    NP,   0x4D,   0x1D,   0x0D,     NP,     NP}},  // 19
-    {"BCS",  {    NP,     NP,     NP,     NP,     NP,   0x25}},  // 20
-    {"BEQ",  {    NP,     NP,     NP,     NP,     NP,   0x27}},  // 21
-    {"BGE",  {    NP,     NP,     NP,     NP,     NP,   0x2C}},  // 22
-    {"BGND", {    NP,     NP,     NP,     NP,   0x00,     NP}},  // 23
-    {"BGT",  {    NP,     NP,     NP,     NP,     NP,   0x2E}},  // 24
-    {"BHI",  {    NP,     NP,     NP,     NP,     NP,   0x22}},  // 25
-    {"BHS",  {    NP,     NP,     NP,     NP,     NP,   0x24}},  // 26
-    {"BITA", {  0x85,   0x95,   0xB5,   0xA5,     NP,     NP}},  // 27
-    {"BITB", {  0xC5,   0xD5,   0xF5,   0xE5,     NP,     NP}},  // 28
-    {"BLE",  {    NP,     NP,     NP,     NP,     NP,   0x2F}},  // 29
-    {"BLO",  {    NP,     NP,     NP,     NP,     NP,   0x25}},  // 30
-    {"BLS",  {    NP,     NP,     NP,     NP,     NP,   0x23}},  // 31
-    {"BLT",  {    NP,     NP,     NP,     NP,     NP,   0x2D}},  // 32
-    {"BMI",  {    NP,     NP,     NP,     NP,     NP,   0x2B}},  // 33
-    {"BNE",  {    NP,     NP,     NP,     NP,     NP,   0x26}},  // 34
-    {"BPL",  {    NP,     NP,     NP,     NP,     NP,   0x2A}},  // 35
-    {"BRA",  {    NP,     NP,     NP,     NP,     NP,   0x20}},  // 36
-    {"BRCLR",{    NP,   0x4F,   0x1F,   0x0F,     NP,     NP}},  // 37
-    {"BRN",  {    NP,     NP,     NP,     NP,     NP,   0x21}},  // 38
-    {"BRSET",{    NP,   0x4E,   0x1E,   0x0E,     NP,     NP}},  // 39
-    {"BSET", {    NP,   0x4C,   0x1C,   0x0C,     NP,     NP}},  // 40
-    {"BSR",  {    NP,     NP,     NP,     NP,     NP,   0x07}},  // 41
-    {"BVC",  {    NP,     NP,     NP,     NP,     NP,   0x28}},  // 42
-    {"BVS",  {    NP,     NP,     NP,     NP,     NP,   0x29}},  // 43
-    {"CALL", {    NP,     NP,   0x4A,   0x4B,     NP,     NP}},  // 44
-    {"CBA",  {    NP,     NP,     NP,     NP, 0x1817,     NP}},  // 45
-    {"CLC",  {0x10FE,     NP,     NP,     NP,     NP,     NP}},  // 46
-    {"CLI",  {0x10EF,     NP,     NP,     NP,     NP,     NP}},  // 47
-    {"CLR",  {    NP,     NP,   0x79,   0x69,     NP,     NP}},  // 48
-    {"CLRA", {    NP,     NP,     NP,     NP,   0x87,     NP}},  // 49
-    {"CLRB", {    NP,     NP,     NP,     NP,   0xC7,     NP}},  // 50
-    {"CLV",  {0x10FD,     NP,     NP,     NP,     NP,     NP}},  // 51
-    {"CMPA", {  0x81,   0x91,   0xB1,   0xA1,     NP,     NP}},  // 52
-    {"CMPB", {  0xC1,   0xD1,   0xF1,   0xE1,     NP,     NP}},  // 53
-    {"COM",  {    NP,     NP,   0x71,   0x61,     NP,     NP}},  // 54
-    {"COMA", {    NP,     NP,     NP,     NP,   0x41,     NP}},  // 55
-    {"COMB", {    NP,     NP,     NP,     NP,   0x51,     NP}},  // 56
-    {"CPD",  {  0x8C,   0x9C,   0xBC,   0xAC,     NP,     NP}},  // 57
-    {"CPS",  {  0x8F,   0x9F,   0xBF,   0xAF,     NP,     NP}},  // 58
-    {"CPX",  {  0x8E,   0x9E,   0xBE,   0xAE,     NP,     NP}},  // 59
-    {"CPY",  {  0x8D,   0x9D,   0xBD,   0xAD,     NP,     NP}},  // 60
-    {"DAA",  {    NP,     NP,     NP,     NP, 0x1807,     NP}},  // 61
-    {"DBEQ", {    NP,     NP,     NP,     NP,     NP,   0x04}},  // 62
-    {"DBNE", {    NP,     NP,     NP,     NP,     NP,   0x04}},  // 63
-    {"DEC",  {    NP,     NP,   0x73,   0x63,     NP,     NP}},  // 64
-    {"DECA", {    NP,     NP,     NP,     NP,   0x43,     NP}},  // 65
-    {"DECB", {    NP,     NP,     NP,     NP,   0x53,     NP}},  // 66
-    {"DES",  {    NP,     NP,     NP, 0x1B9F,     NP,     NP}},  // 67
-    {"DEX",  {    NP,     NP,     NP,     NP,   0x09,     NP}},  // 68
-    {"DEY",  {    NP,     NP,     NP,     NP,   0x03,     NP}},  // 69
-    {"EDIV", {    NP,     NP,     NP,     NP,   0x11,     NP}},  // 70
-    {"EDIVS",{    NP,     NP,     NP,     NP, 0x1814,     NP}},  // 71
-    {"EMAXD",{    NP,     NP,     NP, 0x181A,     NP,     NP}},  // 72
-    {"EMAXM",{    NP,     NP,     NP, 0x181E,     NP,     NP}},  // 73
-    {"EMIND",{    NP,     NP,     NP, 0x181B,     NP,     NP}},  // 74
-    {"EMINM",{    NP,     NP,     NP, 0x181F,     NP,     NP}},  // 75
-    {"EMUL", {    NP,     NP,     NP,     NP,   0x13,     NP}},  // 76
-    {"EMULS",{    NP,     NP,     NP,     NP, 0x1813,     NP}},  // 77
-    {"EORA", {  0x88,   0x98,   0xB8,   0xA8,     NP,     NP}},  // 78
-    {"EORB", {  0xC8,   0xD8,   0xF8,   0xE8,     NP,     NP}},  // 79
-    {"ETBL", {    NP,     NP,     NP, 0x183F,     NP,     NP}},  // 80
-    {"EXG",  {    NP,     NP,     NP,     NP,   0xB7,     NP}},  // 81
-    {"FDIV", {    NP,     NP,     NP,     NP, 0x1811,     NP}},  // 82
-    {"IBEQ", {    NP,     NP,     NP,     NP,     NP,   0x04}},  // 83
-    {"IBNE", {    NP,     NP,     NP,     NP,     NP,   0x04}},  // 84
-    {"IDIV", {    NP,     NP,     NP,     NP, 0x1810,     NP}},  // 85
-    {"IDIVS",{    NP,     NP,     NP,     NP, 0x1815,     NP}},  // 86
-    {"INC",  {    NP,     NP,   0x72,   0x62,     NP,     NP}},  // 87
-    {"INCA", {    NP,     NP,     NP,     NP,   0x42,     NP}},  // 88
-    {"INCB", {    NP,     NP,     NP,     NP,   0x52,     NP}},  // 89
-    {"INS",  {    NP,     NP,     NP, 0x1B81,     NP,     NP}},  // 90
-    {"INX",  {    NP,     NP,     NP,     NP,   0x08,     NP}},  // 91
-    {"INY",  {    NP,     NP,     NP,     NP,   0x02,     NP}},  // 92
-    {"JMP",  {    NP,     NP,   0x06,   0x05,     NP,     NP}},  // 93
-    {"JSR",  {    NP,   0x17,   0x16,   0x15,     NP,     NP}},  // 94
-    {"LBCC", {    NP,     NP,     NP,     NP,     NP, 0x1824}},  // 95
-    {"LBCS", {    NP,     NP,     NP,     NP,     NP, 0x1825}},  // 96
-    {"LBEQ", {    NP,     NP,     NP,     NP,     NP, 0x1827}},  // 97
-    {"LBGE", {    NP,     NP,     NP,     NP,     NP, 0x182C}},  // 98
-    {"LBGT", {    NP,     NP,     NP,     NP,     NP, 0x182E}},  // 99
-    {"LBHI", {    NP,     NP,     NP,     NP,     NP, 0x1822}},  // 100
-    {"LBHS", {    NP,     NP,     NP,     NP,     NP, 0x1824}},  // 101
-    {"LBLE", {    NP,     NP,     NP,     NP,     NP, 0x182F}},  // 102
-    {"LBLO", {    NP,     NP,     NP,     NP,     NP, 0x1825}},  // 103
-    {"LBLS", {    NP,     NP,     NP,     NP,     NP, 0x1823}},  // 104
-    {"LBLT", {    NP,     NP,     NP,     NP,     NP, 0x182D}},  // 105
-    {"LBMI", {    NP,     NP,     NP,     NP,     NP, 0x182B}},  // 106
-    {"LBNE", {    NP,     NP,     NP,     NP,     NP, 0x1826}},  // 107
-    {"LBPL", {    NP,     NP,     NP,     NP,     NP, 0x182A}},  // 108
-    {"LBRA", {    NP,     NP,     NP,     NP,     NP, 0x1820}},  // 109
-    {"LBRN", {    NP,     NP,     NP,     NP,     NP, 0x1821}},  // 110
-    {"LBVC", {    NP,     NP,     NP,     NP,     NP, 0x1828}},  // 111
-    {"LBVS", {    NP,     NP,     NP,     NP,     NP, 0x1829}},  // 112
-    {"LDAA", {  0x86,   0x96,   0xB6,   0xA6,     NP,     NP}},  // 113
-    {"LDAB", {  0xC6,   0xD6,   0xF6,   0xE6,     NP,     NP}},  // 114
-    {"LDD",  {  0xCC,   0xDC,   0xFC,   0xEC,     NP,     NP}},  // 115
-    {"LDS",  {  0xCF,   0xDF,   0xFF,   0xEF,     NP,     NP}},  // 116
-    {"LDX",  {  0xCE,   0xDE,   0xFE,   0xEE,     NP,     NP}},  // 117
-    {"LDY",  {  0xCD,   0xDD,   0xFD,   0xED,     NP,     NP}},  // 118
-    {"LEAS", {    NP,     NP,     NP,   0x1B,     NP,     NP}},  // 119
-    {"LEAX", {    NP,     NP,     NP,   0x1A,     NP,     NP}},  // 120
-    {"LEAY", {    NP,     NP,     NP,   0x19,     NP,     NP}},  // 121
-    {"LSL",  {    NP,     NP,   0x78,   0x68,     NP,     NP}},  // 122
-    {"LSLA", {    NP,     NP,     NP,     NP,   0x48,     NP}},  // 123
-    {"LSLB", {    NP,     NP,     NP,     NP,   0x58,     NP}},  // 124
-    {"LSLD", {    NP,     NP,     NP,     NP,   0x59,     NP}},  // 125
-    {"LSR",  {    NP,     NP,   0x74,   0x64,     NP,     NP}},  // 126
-    {"LSRA", {    NP,     NP,     NP,     NP,   0x44,     NP}},  // 127
-    {"LSRB", {    NP,     NP,     NP,     NP,   0x54,     NP}},  // 128
-    {"LSRD", {    NP,     NP,     NP,     NP,   0x49,     NP}},  // 129
-    {"MAXA", {    NP,     NP,     NP, 0x1818,     NP,     NP}},  // 130
-    {"MAXM", {    NP,     NP,     NP, 0x181C,     NP,     NP}},  // 131
-    {"MINA", {    NP,     NP,     NP, 0x1819,     NP,     NP}},  // 132
-    {"MINM", {    NP,     NP,     NP, 0x181D,     NP,     NP}},  // 133
-    {"MUL",  {    NP,     NP,     NP,     NP,   0x12,     NP}},  // 134
-    {"NEG",  {    NP,     NP,   0x70,   0x60,     NP,     NP}},  // 135
-    {"NEGA", {    NP,     NP,     NP,     NP,   0x40,     NP}},  // 136
-    {"NEGB", {    NP,     NP,     NP,     NP,   0x50,     NP}},  // 137
-    {"NOP",  {    NP,     NP,     NP,     NP,   0xA7,     NP}},  // 138
-    {"ORAA", {  0x8A,   0x9A,   0xBA,   0xAA,     NP,     NP}},  // 139
-    {"ORAB", {  0xCA,   0xDA,   0xFA,   0xEA,     NP,     NP}},  // 140
-    {"ORCC", {  0x14,     NP,     NP,     NP,     NP,     NP}},  // 141
-    {"PSHA", {    NP,     NP,     NP,     NP,   0x36,     NP}},  // 142
-    {"PSHB", {    NP,     NP,     NP,     NP,   0x37,     NP}},  // 143
-    {"PSHC", {    NP,     NP,     NP,     NP,   0x39,     NP}},  // 144
-    {"PSHD", {    NP,     NP,     NP,     NP,   0x3B,     NP}},  // 145
-    {"PSHX", {    NP,     NP,     NP,     NP,   0x34,     NP}},  // 146
-    {"PSHY", {    NP,     NP,     NP,     NP,   0x35,     NP}},  // 147
-    {"PULA", {    NP,     NP,     NP,     NP,   0x32,     NP}},  // 148
-    {"PULB", {    NP,     NP,     NP,     NP,   0x33,     NP}},  // 149
-    {"PULC", {    NP,     NP,     NP,     NP,   0x38,     NP}},  // 150
-    {"PULD", {    NP,     NP,     NP,     NP,   0x3A,     NP}},  // 151
-    {"PULX", {    NP,     NP,     NP,     NP,   0x30,     NP}},  // 152
-    {"PULY", {    NP,     NP,     NP,     NP,   0x31,     NP}},  // 153
-    {"ROL",  {    NP,     NP,   0x75,   0x65,     NP,     NP}},  // 154
-    {"ROLA", {    NP,     NP,     NP,     NP,   0x45,     NP}},  // 155
-    {"ROLB", {    NP,     NP,     NP,     NP,   0x55,     NP}},  // 156
-    {"ROR",  {    NP,     NP,   0x76,   0x66,     NP,     NP}},  // 157
-    {"RORA", {    NP,     NP,     NP,     NP,   0x46,     NP}},  // 158
-    {"RORB", {    NP,     NP,     NP,     NP,   0x56,     NP}},  // 159
-    {"RTC",  {    NP,     NP,     NP,     NP,   0x0A,     NP}},  // 160
-    {"RTI",  {    NP,     NP,     NP,     NP,   0x0B,     NP}},  // 161
-    {"RTS",  {    NP,     NP,     NP,     NP,   0x3D,     NP}},  // 162
-    {"SBA",  {    NP,     NP,     NP,     NP, 0x1816,     NP}},  // 163
-    {"SBCA", {  0x82,   0x92,   0xB2,   0xA2,     NP,     NP}},  // 164
-    {"SBCB", {  0xC2,   0xD2,   0xF2,   0xE2,     NP,     NP}},  // 165
-    {"SEC",  {0x1401,     NP,     NP,     NP,     NP,     NP}},  // 166
-    {"SEI",  {0x1410,     NP,     NP,     NP,     NP,     NP}},  // 167
-    {"SEV",  {0x1402,     NP,     NP,     NP,     NP,     NP}},  // 168
-    {"SEX",  {    NP,     NP,     NP,     NP,   0xB7,     NP}},  // 169
-    {"STAA", {    NP,   0x5A,   0x7A,   0x6A,     NP,     NP}},  // 170
-    {"STAB", {    NP,   0x5B,   0x7B,   0x6B,     NP,     NP}},  // 171
-    {"STD",  {    NP,   0x5C,   0x7C,   0x6C,     NP,     NP}},  // 172
-    {"STOP", {    NP,     NP,     NP,     NP, 0x183E,     NP}},  // 173
-    {"STS",  {    NP,   0x5F,   0x7F,   0x6F,     NP,     NP}},  // 174
-    {"STX",  {    NP,   0x5E,   0x7E,   0x6E,     NP,     NP}},  // 175
-    {"STY",  {    NP,   0x5D,   0x7D,   0x6D,     NP,     NP}},  // 176
-    {"SUBA", {  0x80,   0x90,   0xB0,   0xA0,     NP,     NP}},  // 177
-    {"SUBB", {  0xC0,   0xD0,   0xF0,   0xE0,     NP,     NP}},  // 178
-    {"SUBD", {  0x83,   0x93,   0xB3,   0xA3,     NP,     NP}},  // 179
-    {"SWI",  {    NP,     NP,     NP,     NP,   0x3F,     NP}},  // 180
-    {"TAB",  {    NP,     NP,     NP,     NP, 0x180E,     NP}},  // 181
-    {"TAP",  {    NP,     NP,     NP,     NP, 0xB702,     NP}},  // 182
-    {"TBA",  {    NP,     NP,     NP,     NP, 0x180F,     NP}},  // 183
-    {"TBEQ", {    NP,     NP,     NP,     NP,     NP,   0x04}},  // 184
-    {"TBL",  {    NP,     NP,     NP, 0x183D,     NP,     NP}},  // 185
-    {"TBNE", {    NP,     NP,     NP,     NP,     NP,   0x04}},  // 186
-    {"TFR",  {    NP,     NP,     NP,     NP,   0xB7,     NP}},  // 187
-    {"TPA",  {    NP,     NP,     NP,     NP, 0xB720,     NP}},  // 188
-    {"TRAP", {    NP,     NP,     NP,     NP,   0x18,     NP}},  // 189
-    {"TST",  {    NP,     NP,   0xF7,   0xE7,     NP,     NP}},  // 190
-    {"TSTA", {    NP,     NP,     NP,     NP,   0x97,     NP}},  // 191
-    {"TSTB", {    NP,     NP,     NP,     NP,   0xD7,     NP}},  // 192
-    {"TSX",  {    NP,     NP,     NP,     NP, 0xB775,     NP}},  // 193
-    {"TSY",  {    NP,     NP,     NP,     NP, 0xB776,     NP}},  // 194
-    {"TXS",  {    NP,     NP,     NP,     NP, 0xB757,     NP}},  // 195
-    {"TYS",  {    NP,     NP,     NP,     NP, 0xB767,     NP}},  // 196
-    {"WAI",  {    NP,     NP,     NP,     NP,   0x3E,     NP}},  // 197
-    {"XGDX", {    NP,     NP,     NP,     NP, 0xB7C5,     NP}},  // 198
-    {"XGDY", {    NP,     NP,     NP,     NP, 0xB7C6,     NP}},  // 199
+    {"ABA",  {    NP,     NP,     NP,     NP, 0x1806,     NP}, GRUPO_INH2},             // 0
+    {"ABX",  {    NP,     NP,     NP, 0x1AE5,     NP,     NP}, GRUPO_IDX_IMPLICITO},    // 1
+    {"ABY",  {    NP,     NP,     NP, 0x19ED,     NP,     NP}, GRUPO_IDX_IMPLICITO},    // 2
+    {"ADCA", {  0x89,   0x99,   0xB9,   0xA9,     NP,     NP}, SIN_GRUPO},              // 3
+    {"ADCB", {  0xC9,   0xD9,   0xF9,   0xE9,     NP,     NP}, SIN_GRUPO},              // 4
+    {"ADDA", {  0x8B,   0x9B,   0xBB,   0xAB,     NP,     NP}, SIN_GRUPO},              // 5
+    {"ADDB", {  0xCB,   0xDB,   0xFB,   0xEB,     NP,     NP}, SIN_GRUPO},              // 6
+    {"ADDD", {  0xC3,   0xD3,   0xF3,   0xE3,     NP,     NP}, GRUPO_INM16},            // 7
+    {"ANDA", {  0x84,   0x94,   0xB4,   0xA4,     NP,     NP}, SIN_GRUPO},              // 8
+    {"ANDB", {  0xC4,   0xD4,   0xF4,   0xE4,     NP,     NP}, SIN_GRUPO},              // 9
+    {"ANDCC",{  0x10,     NP,     NP,     NP,     NP,     NP}, SIN_GRUPO},              // 10
+    {"ASL",  {    NP,     NP,   0x78,   0x68,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 11
+    {"ASLA", {    NP,     NP,     NP,     NP,   0x48,     NP}, SIN_GRUPO},              // 12
+    {"ASLB", {    NP,     NP,     NP,     NP,   0x58,     NP}, SIN_GRUPO},              // 13
+    {"ASLD", {    NP,     NP,     NP,     NP,   0x59,     NP}, SIN_GRUPO},              // 14
+    {"ASR",  {    NP,     NP,   0x77,   0x67,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 15
+    {"ASRA", {    NP,     NP,     NP,     NP,   0x47,     NP}, SIN_GRUPO},              // 16
+    {"ASRB", {    NP,     NP,     NP,     NP,   0x57,     NP}, SIN_GRUPO},              // 17
+    {"BCC",  {    NP,     NP,     NP,     NP,     NP,   0x24}, SIN_GRUPO},              // 18
+    {"BCLR", {    NP,   0x4D,   0x1D,   0x0D,     NP,     NP}, SIN_GRUPO},              // 19
+    {"BCS",  {    NP,     NP,     NP,     NP,     NP,   0x25}, SIN_GRUPO},              // 20
+    {"BEQ",  {    NP,     NP,     NP,     NP,     NP,   0x27}, SIN_GRUPO},              // 21
+    {"BGE",  {    NP,     NP,     NP,     NP,     NP,   0x2C}, SIN_GRUPO},              // 22
+    {"BGND", {    NP,     NP,     NP,     NP,   0x00,     NP}, SIN_GRUPO},              // 23
+    {"BGT",  {    NP,     NP,     NP,     NP,     NP,   0x2E}, SIN_GRUPO},              // 24
+    {"BHI",  {    NP,     NP,     NP,     NP,     NP,   0x22}, SIN_GRUPO},              // 25
+    {"BHS",  {    NP,     NP,     NP,     NP,     NP,   0x24}, SIN_GRUPO},              // 26
+    {"BITA", {  0x85,   0x95,   0xB5,   0xA5,     NP,     NP}, SIN_GRUPO},              // 27
+    {"BITB", {  0xC5,   0xD5,   0xF5,   0xE5,     NP,     NP}, SIN_GRUPO},              // 28
+    {"BLE",  {    NP,     NP,     NP,     NP,     NP,   0x2F}, SIN_GRUPO},              // 29
+    {"BLO",  {    NP,     NP,     NP,     NP,     NP,   0x25}, SIN_GRUPO},              // 30
+    {"BLS",  {    NP,     NP,     NP,     NP,     NP,   0x23}, SIN_GRUPO},              // 31
+    {"BLT",  {    NP,     NP,     NP,     NP,     NP,   0x2D}, SIN_GRUPO},              // 32
+    {"BMI",  {    NP,     NP,     NP,     NP,     NP,   0x2B}, SIN_GRUPO},              // 33
+    {"BNE",  {    NP,     NP,     NP,     NP,     NP,   0x26}, SIN_GRUPO},              // 34
+    {"BPL",  {    NP,     NP,     NP,     NP,     NP,   0x2A}, SIN_GRUPO},              // 35
+    {"BRA",  {    NP,     NP,     NP,     NP,     NP,   0x20}, SIN_GRUPO},              // 36
+    {"BRCLR",{    NP,   0x4F,   0x1F,   0x0F,     NP,     NP}, SIN_GRUPO},              // 37
+    {"BRN",  {    NP,     NP,     NP,     NP,     NP,   0x21}, SIN_GRUPO},              // 38
+    {"BRSET",{    NP,   0x4E,   0x1E,   0x0E,     NP,     NP}, SIN_GRUPO},              // 39
+    {"BSET", {    NP,   0x4C,   0x1C,   0x0C,     NP,     NP}, SIN_GRUPO},              // 40
+    {"BSR",  {    NP,     NP,     NP,     NP,     NP,   0x07}, SIN_GRUPO},              // 41
+    {"BVC",  {    NP,     NP,     NP,     NP,     NP,   0x28}, SIN_GRUPO},              // 42
+    {"BVS",  {    NP,     NP,     NP,     NP,     NP,   0x29}, SIN_GRUPO},              // 43
+    {"CALL", {    NP,     NP,   0x4A,   0x4B,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 44
+    {"CBA",  {    NP,     NP,     NP,     NP, 0x1817,     NP}, GRUPO_INH2},             // 45
+    {"CLC",  {0x10FE,     NP,     NP,     NP,     NP,     NP}, GRUPO_INM_IMPLICITO},    // 46
+    {"CLI",  {0x10EF,     NP,     NP,     NP,     NP,     NP}, GRUPO_INM_IMPLICITO},    // 47
+    {"CLR",  {    NP,     NP,   0x79,   0x69,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 48
+    {"CLRA", {    NP,     NP,     NP,     NP,   0x87,     NP}, SIN_GRUPO},              // 49
+    {"CLRB", {    NP,     NP,     NP,     NP,   0xC7,     NP}, SIN_GRUPO},              // 50
+    {"CLV",  {0x10FD,     NP,     NP,     NP,     NP,     NP}, GRUPO_INM_IMPLICITO},    // 51
+    {"CMPA", {  0x81,   0x91,   0xB1,   0xA1,     NP,     NP}, SIN_GRUPO},              // 52
+    {"CMPB", {  0xC1,   0xD1,   0xF1,   0xE1,     NP,     NP}, SIN_GRUPO},              // 53
+    {"COM",  {    NP,     NP,   0x71,   0x61,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 54
+    {"COMA", {    NP,     NP,     NP,     NP,   0x41,     NP}, SIN_GRUPO},              // 55
+    {"COMB", {    NP,     NP,     NP,     NP,   0x51,     NP}, SIN_GRUPO},              // 56
+    {"CPD",  {  0x8C,   0x9C,   0xBC,   0xAC,     NP,     NP}, GRUPO_INM16},            // 57
+    {"CPS",  {  0x8F,   0x9F,   0xBF,   0xAF,     NP,     NP}, GRUPO_INM16},            // 58
+    {"CPX",  {  0x8E,   0x9E,   0xBE,   0xAE,     NP,     NP}, GRUPO_INM16},            // 59
+    {"CPY",  {  0x8D,   0x9D,   0xBD,   0xAD,     NP,     NP}, GRUPO_INM16},            // 60
+    {"DAA",  {    NP,     NP,     NP,     NP, 0x1807,     NP}, GRUPO_INH2},             // 61
+    {"DBEQ", {    NP,     NP,     NP,     NP,     NP,   0x04}, GRUPO_BUCLE},            // 62
+    {"DBNE", {    NP,     NP,     NP,     NP,     NP,   0x04}, GRUPO_BUCLE},            // 63
+    {"DEC",  {    NP,     NP,   0x73,   0x63,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 64
+    {"DECA", {    NP,     NP,     NP,     NP,   0x43,     NP}, SIN_GRUPO},              // 65
+    {"DECB", {    NP,     NP,     NP,     NP,   0x53,     NP}, SIN_GRUPO},              // 66
+    {"DES",  {    NP,     NP,     NP, 0x1B9F,     NP,     NP}, GRUPO_IDX_IMPLICITO},    // 67
+    {"DEX",  {    NP,     NP,     NP,     NP,   0x09,     NP}, SIN_GRUPO},              // 68
+    {"DEY",  {    NP,     NP,     NP,     NP,   0x03,     NP}, SIN_GRUPO},              // 69
+    {"EDIV", {    NP,     NP,     NP,     NP,   0x11,     NP}, SIN_GRUPO},              // 70
+    {"EDIVS",{    NP,     NP,     NP,     NP, 0x1814,     NP}, GRUPO_INH2},             // 71
+    {"EMAXD",{    NP,     NP,     NP, 0x181A,     NP,     NP}, SIN_GRUPO},              // 72
+    {"EMAXM",{    NP,     NP,     NP, 0x181E,     NP,     NP}, SIN_GRUPO},              // 73
+    {"EMIND",{    NP,     NP,     NP, 0x181B,     NP,     NP}, SIN_GRUPO},              // 74
+    {"EMINM",{    NP,     NP,     NP, 0x181F,     NP,     NP}, SIN_GRUPO},              // 75
+    {"EMUL", {    NP,     NP,     NP,     NP,   0x13,     NP}, SIN_GRUPO},              // 76
+    {"EMULS",{    NP,     NP,     NP,     NP, 0x1813,     NP}, GRUPO_INH2},             // 77
+    {"EORA", {  0x88,   0x98,   0xB8,   0xA8,     NP,     NP}, SIN_GRUPO},              // 78
+    {"EORB", {  0xC8,   0xD8,   0xF8,   0xE8,     NP,     NP}, SIN_GRUPO},              // 79
+    {"ETBL", {    NP,     NP,     NP, 0x183F,     NP,     NP}, SIN_GRUPO},              // 80
+    {"EXG",  {    NP,     NP,     NP,     NP,   0xB7,     NP}, SIN_GRUPO},              // 81
+    {"FDIV", {    NP,     NP,     NP,     NP, 0x1811,     NP}, GRUPO_INH2},             // 82
+    {"IBEQ", {    NP,     NP,     NP,     NP,     NP,   0x04}, GRUPO_BUCLE},            // 83
+    {"IBNE", {    NP,     NP,     NP,     NP,     NP,   0x04}, GRUPO_BUCLE},            // 84
+    {"IDIV", {    NP,     NP,     NP,     NP, 0x1810,     NP}, GRUPO_INH2},             // 85
+    {"IDIVS",{    NP,     NP,     NP,     NP, 0x1815,     NP}, GRUPO_INH2},             // 86
+    {"INC",  {    NP,     NP,   0x72,   0x62,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 87
+    {"INCA", {    NP,     NP,     NP,     NP,   0x42,     NP}, SIN_GRUPO},              // 88
+    {"INCB", {    NP,     NP,     NP,     NP,   0x52,     NP}, SIN_GRUPO},              // 89
+    {"INS",  {    NP,     NP,     NP, 0x1B81,     NP,     NP}, GRUPO_IDX_IMPLICITO},    // 90
+    {"INX",  {    NP,     NP,     NP,     NP,   0x08,     NP}, SIN_GRUPO},              // 91
+    {"INY",  {    NP,     NP,     NP,     NP,   0x02,     NP}, SIN_GRUPO},              // 92
+    {"JMP",  {    NP,     NP,   0x06,   0x05,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 93
+    {"JSR",  {    NP,   0x17,   0x16,   0x15,     NP,     NP}, SIN_GRUPO},              // 94
+    {"LBCC", {    NP,     NP,     NP,     NP,     NP, 0x1824}, GRUPO_RAMA_LARGA},       // 95
+    {"LBCS", {    NP,     NP,     NP,     NP,     NP, 0x1825}, GRUPO_RAMA_LARGA},       // 96
+    {"LBEQ", {    NP,     NP,     NP,     NP,     NP, 0x1827}, GRUPO_RAMA_LARGA},       // 97
+    {"LBGE", {    NP,     NP,     NP,     NP,     NP, 0x182C}, GRUPO_RAMA_LARGA},       // 98
+    {"LBGT", {    NP,     NP,     NP,     NP,     NP, 0x182E}, GRUPO_RAMA_LARGA},       // 99
+    {"LBHI", {    NP,     NP,     NP,     NP,     NP, 0x1822}, GRUPO_RAMA_LARGA},       // 100
+    {"LBHS", {    NP,     NP,     NP,     NP,     NP, 0x1824}, GRUPO_RAMA_LARGA},       // 101
+    {"LBLE", {    NP,     NP,     NP,     NP,     NP, 0x182F}, GRUPO_RAMA_LARGA},       // 102
+    {"LBLO", {    NP,     NP,     NP,     NP,     NP, 0x1825}, GRUPO_RAMA_LARGA},       // 103
+    {"LBLS", {    NP,     NP,     NP,     NP,     NP, 0x1823}, GRUPO_RAMA_LARGA},       // 104
+    {"LBLT", {    NP,     NP,     NP,     NP,     NP, 0x182D}, GRUPO_RAMA_LARGA},       // 105
+    {"LBMI", {    NP,     NP,     NP,     NP,     NP, 0x182B}, GRUPO_RAMA_LARGA},       // 106
+    {"LBNE", {    NP,     NP,     NP,     NP,     NP, 0x1826}, GRUPO_RAMA_LARGA},       // 107
+    {"LBPL", {    NP,     NP,     NP,     NP,     NP, 0x182A}, GRUPO_RAMA_LARGA},       // 108
+    {"LBRA", {    NP,     NP,     NP,     NP,     NP, 0x1820}, GRUPO_RAMA_LARGA},       // 109
+    {"LBRN", {    NP,     NP,     NP,     NP,     NP, 0x1821}, GRUPO_RAMA_LARGA},       // 110
+    {"LBVC", {    NP,     NP,     NP,     NP,     NP, 0x1828}, GRUPO_RAMA_LARGA},       // 111
+    {"LBVS", {    NP,     NP,     NP,     NP,     NP, 0x1829}, GRUPO_RAMA_LARGA},       // 112
+    {"LDAA", {  0x86,   0x96,   0xB6,   0xA6,     NP,     NP}, SIN_GRUPO},              // 113
+    {"LDAB", {  0xC6,   0xD6,   0xF6,   0xE6,     NP,     NP}, SIN_GRUPO},              // 114
+    {"LDD",  {  0xCC,   0xDC,   0xFC,   0xEC,     NP,     NP}, GRUPO_INM16},            // 115
+    {"LDS",  {  0xCF,   0xDF,   0xFF,   0xEF,     NP,     NP}, GRUPO_INM16},            // 116
+    {"LDX",  {  0xCE,   0xDE,   0xFE,   0xEE,     NP,     NP}, GRUPO_INM16},            // 117
+    {"LDY",  {  0xCD,   0xDD,   0xFD,   0xED,     NP,     NP}, GRUPO_INM16},            // 118
+    {"LEAS", {    NP,     NP,     NP,   0x1B,     NP,     NP}, SIN_GRUPO},              // 119
+    {"LEAX", {    NP,     NP,     NP,   0x1A,     NP,     NP}, SIN_GRUPO},              // 120
+    {"LEAY", {    NP,     NP,     NP,   0x19,     NP,     NP}, SIN_GRUPO},              // 121
+    {"LSL",  {    NP,     NP,   0x78,   0x68,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 122
+    {"LSLA", {    NP,     NP,     NP,     NP,   0x48,     NP}, SIN_GRUPO},              // 123
+    {"LSLB", {    NP,     NP,     NP,     NP,   0x58,     NP}, SIN_GRUPO},              // 124
+    {"LSLD", {    NP,     NP,     NP,     NP,   0x59,     NP}, SIN_GRUPO},              // 125
+    {"LSR",  {    NP,     NP,   0x74,   0x64,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 126
+    {"LSRA", {    NP,     NP,     NP,     NP,   0x44,     NP}, SIN_GRUPO},              // 127
+    {"LSRB", {    NP,     NP,     NP,     NP,   0x54,     NP}, SIN_GRUPO},              // 128
+    {"LSRD", {    NP,     NP,     NP,     NP,   0x49,     NP}, SIN_GRUPO},              // 129
+    {"MAXA", {    NP,     NP,     NP, 0x1818,     NP,     NP}, SIN_GRUPO},              // 130
+    {"MAXM", {    NP,     NP,     NP, 0x181C,     NP,     NP}, SIN_GRUPO},              // 131
+    {"MINA", {    NP,     NP,     NP, 0x1819,     NP,     NP}, SIN_GRUPO},              // 132
+    {"MINM", {    NP,     NP,     NP, 0x181D,     NP,     NP}, SIN_GRUPO},              // 133
+    {"MUL",  {    NP,     NP,     NP,     NP,   0x12,     NP}, SIN_GRUPO},              // 134
+    {"NEG",  {    NP,     NP,   0x70,   0x60,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 135
+    {"NEGA", {    NP,     NP,     NP,     NP,   0x40,     NP}, SIN_GRUPO},              // 136
+    {"NEGB", {    NP,     NP,     NP,     NP,   0x50,     NP}, SIN_GRUPO},              // 137
+    {"NOP",  {    NP,     NP,     NP,     NP,   0xA7,     NP}, SIN_GRUPO},              // 138
+    {"ORAA", {  0x8A,   0x9A,   0xBA,   0xAA,     NP,     NP}, SIN_GRUPO},              // 139
+    {"ORAB", {  0xCA,   0xDA,   0xFA,   0xEA,     NP,     NP}, SIN_GRUPO},              // 140
+    {"ORCC", {  0x14,     NP,     NP,     NP,     NP,     NP}, SIN_GRUPO},              // 141
+    {"PSHA", {    NP,     NP,     NP,     NP,   0x36,     NP}, SIN_GRUPO},              // 142
+    {"PSHB", {    NP,     NP,     NP,     NP,   0x37,     NP}, SIN_GRUPO},              // 143
+    {"PSHC", {    NP,     NP,     NP,     NP,   0x39,     NP}, SIN_GRUPO},              // 144
+    {"PSHD", {    NP,     NP,     NP,     NP,   0x3B,     NP}, SIN_GRUPO},              // 145
+    {"PSHX", {    NP,     NP,     NP,     NP,   0x34,     NP}, SIN_GRUPO},              // 146
+    {"PSHY", {    NP,     NP,     NP,     NP,   0x35,     NP}, SIN_GRUPO},              // 147
+    {"PULA", {    NP,     NP,     NP,     NP,   0x32,     NP}, SIN_GRUPO},              // 148
+    {"PULB", {    NP,     NP,     NP,     NP,   0x33,     NP}, SIN_GRUPO},              // 149
+    {"PULC", {    NP,     NP,     NP,     NP,   0x38,     NP}, SIN_GRUPO},              // 150
+    {"PULD", {    NP,     NP,     NP,     NP,   0x3A,     NP}, SIN_GRUPO},              // 151
+    {"PULX", {    NP,     NP,     NP,     NP,   0x30,     NP}, SIN_GRUPO},              // 152
+    {"PULY", {    NP,     NP,     NP,     NP,   0x31,     NP}, SIN_GRUPO},              // 153
+    {"ROL",  {    NP,     NP,   0x75,   0x65,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 154
+    {"ROLA", {    NP,     NP,     NP,     NP,   0x45,     NP}, SIN_GRUPO},              // 155
+    {"ROLB", {    NP,     NP,     NP,     NP,   0x55,     NP}, SIN_GRUPO},              // 156
+    {"ROR",  {    NP,     NP,   0x76,   0x66,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 157
+    {"RORA", {    NP,     NP,     NP,     NP,   0x46,     NP}, SIN_GRUPO},              // 158
+    {"RORB", {    NP,     NP,     NP,     NP,   0x56,     NP}, SIN_GRUPO},              // 159
+    {"RTC",  {    NP,     NP,     NP,     NP,   0x0A,     NP}, SIN_GRUPO},              // 160
+    {"RTI",  {    NP,     NP,     NP,     NP,   0x0B,     NP}, SIN_GRUPO},              // 161
+    {"RTS",  {    NP,     NP,     NP,     NP,   0x3D,     NP}, SIN_GRUPO},              // 162
+    {"SBA",  {    NP,     NP,     NP,     NP, 0x1816,     NP}, GRUPO_INH2},             // 163
+    {"SBCA", {  0x82,   0x92,   0xB2,   0xA2,     NP,     NP}, SIN_GRUPO},              // 164
+    {"SBCB", {  0xC2,   0xD2,   0xF2,   0xE2,     NP,     NP}, SIN_GRUPO},              // 165
+    {"SEC",  {0x1401,     NP,     NP,     NP,     NP,     NP}, GRUPO_INM_IMPLICITO},    // 166
+    {"SEI",  {0x1410,     NP,     NP,     NP,     NP,     NP}, GRUPO_INM_IMPLICITO},    // 167
+    {"SEV",  {0x1402,     NP,     NP,     NP,     NP,     NP}, GRUPO_INM_IMPLICITO},    // 168
+    {"SEX",  {    NP,     NP,     NP,     NP,   0xB7,     NP}, SIN_GRUPO},              // 169
+    {"STAA", {    NP,   0x5A,   0x7A,   0x6A,     NP,     NP}, SIN_GRUPO},              // 170
+    {"STAB", {    NP,   0x5B,   0x7B,   0x6B,     NP,     NP}, SIN_GRUPO},              // 171
+    {"STD",  {    NP,   0x5C,   0x7C,   0x6C,     NP,     NP}, SIN_GRUPO},              // 172
+    {"STOP", {    NP,     NP,     NP,     NP, 0x183E,     NP}, GRUPO_INH2},             // 173
+    {"STS",  {    NP,   0x5F,   0x7F,   0x6F,     NP,     NP}, SIN_GRUPO},              // 174
+    {"STX",  {    NP,   0x5E,   0x7E,   0x6E,     NP,     NP}, SIN_GRUPO},              // 175
+    {"STY",  {    NP,   0x5D,   0x7D,   0x6D,     NP,     NP}, SIN_GRUPO},              // 176
+    {"SUBA", {  0x80,   0x90,   0xB0,   0xA0,     NP,     NP}, SIN_GRUPO},              // 177
+    {"SUBB", {  0xC0,   0xD0,   0xF0,   0xE0,     NP,     NP}, SIN_GRUPO},              // 178
+    {"SUBD", {  0x83,   0x93,   0xB3,   0xA3,     NP,     NP}, GRUPO_INM16},            // 179
+    {"SWI",  {    NP,     NP,     NP,     NP,   0x3F,     NP}, SIN_GRUPO},              // 180
+    {"TAB",  {    NP,     NP,     NP,     NP, 0x180E,     NP}, GRUPO_INH2},             // 181
+    {"TAP",  {    NP,     NP,     NP,     NP, 0xB702,     NP}, GRUPO_INH2},             // 182
+    {"TBA",  {    NP,     NP,     NP,     NP, 0x180F,     NP}, GRUPO_INH2},             // 183
+    {"TBEQ", {    NP,     NP,     NP,     NP,     NP,   0x04}, GRUPO_BUCLE},            // 184
+    {"TBL",  {    NP,     NP,     NP, 0x183D,     NP,     NP}, SIN_GRUPO},              // 185
+    {"TBNE", {    NP,     NP,     NP,     NP,     NP,   0x04}, GRUPO_BUCLE},            // 186
+    {"TFR",  {    NP,     NP,     NP,     NP,   0xB7,     NP}, SIN_GRUPO},              // 187
+    {"TPA",  {    NP,     NP,     NP,     NP, 0xB720,     NP}, GRUPO_INH2},             // 188
+    {"TRAP", {    NP,     NP,     NP,     NP,   0x18,     NP}, SIN_GRUPO},              // 189
+    {"TST",  {    NP,     NP,   0xF7,   0xE7,     NP,     NP}, GRUPO_SOLO_EXTENDIDO},   // 190
+    {"TSTA", {    NP,     NP,     NP,     NP,   0x97,     NP}, SIN_GRUPO},              // 191
+    {"TSTB", {    NP,     NP,     NP,     NP,   0xD7,     NP}, SIN_GRUPO},              // 192
+    {"TSX",  {    NP,     NP,     NP,     NP, 0xB775,     NP}, GRUPO_INH2},             // 193
+    {"TSY",  {    NP,     NP,     NP,     NP, 0xB776,     NP}, GRUPO_INH2},             // 194
+    {"TXS",  {    NP,     NP,     NP,     NP, 0xB757,     NP}, GRUPO_INH2},             // 195
+    {"TYS",  {    NP,     NP,     NP,     NP, 0xB767,     NP}, GRUPO_INH2},             // 196
+    {"WAI",  {    NP,     NP,     NP,     NP,   0x3E,     NP}, SIN_GRUPO},              // 197
+    {"XGDX", {    NP,     NP,     NP,     NP, 0xB7C5,     NP}, GRUPO_INH2},             // 198
+    {"XGDY", {    NP,     NP,     NP,     NP, 0xB7C6,     NP}, GRUPO_INH2},             // 199
 }};
 }  // namespace detalle
 
@@ -279,13 +287,18 @@ inline constexpr std::array<std::array<std::uint16_t, NUM_COLUMNAS>, NUM_INSTRUC
     return t;
 }();
 
-struct directiva {
+struct fila_directiva {
     std::string_view nombre;
-    int codigo;
+    directiva codigo;
 };
 
-// Las ocho directivas en su orden de tabla; los pasos trabajan con el codigo.
-inline constexpr std::array<directiva, 8> directivas = {{
+// Las ocho directivas en el orden de su tabla: las formas de palabra van antes
+// que las de byte (DS.W antes que DS.B, DC.W antes que DC.B). El orden es el
+// de siempre y se conserva a proposito, aunque ninguna busqueda dependa de el:
+// es_directiva compara nombres enteros. Los casos dorados ok_huecos (las
+// cuatro formas aceptadas) y err_directivas (rechazadas) fijan que cada nombre
+// da su propia directiva, sea cual sea su puesto.
+inline constexpr std::array<fila_directiva, 8> directivas = {{
     {"TITLE", DIR_TITLE},
     {"ORG", DIR_ORG},
     {"EQU", DIR_EQU},
@@ -347,7 +360,8 @@ constexpr int es_token(std::string_view cadena) {
     }
 }
 
-// es_directiva: codigo 20..27 del nombre igual a cadena, o -1.
+// es_directiva: codigo de la directiva de nombre igual a cadena, o
+// NO_ES_DIRECTIVA.
 namespace detalle {
 inline constexpr std::array<std::uint64_t, 8> claves_directivas = [] {
     std::array<std::uint64_t, 8> c{};
@@ -356,45 +370,18 @@ inline constexpr std::array<std::uint64_t, 8> claves_directivas = [] {
 }();
 }  // namespace detalle
 
-constexpr int es_directiva(std::string_view cadena) {
-    if (cadena.empty() || cadena.size() > 5) return -1;
+constexpr directiva es_directiva(std::string_view cadena) {
+    if (cadena.empty() || cadena.size() > 5) return NO_ES_DIRECTIVA;
     const std::uint64_t k = detalle::clave(cadena);
     for (std::size_t i = 0; i < directivas.size(); ++i)
         if (detalle::claves_directivas[i] == k) return directivas[i].codigo;
-    return -1;
+    return NO_ES_DIRECTIVA;
 }
 
 namespace detalle {
-inline constexpr std::string_view inm16[] = {"ADDD", "CPD", "CPS", "CPX", "CPY",
-                                             "LDD", "LDS", "LDX", "LDY", "SUBD"};
-inline constexpr std::string_view inm_implicito[] = {"CLC", "CLI", "CLV", "SEC", "SEI", "SEV"};
-inline constexpr std::string_view solo_extendido[] = {"ASL", "ASR", "CALL", "CLR", "COM",
-                                                      "DEC", "INC", "JMP", "LSL", "LSR",
-                                                      "NEG", "ROL", "ROR", "TST"};
-inline constexpr std::string_view idx_implicito[] = {"ABX", "ABY", "DES", "INS"};
-inline constexpr std::string_view inh2[] = {"ABA",  "CBA", "DAA", "EDIVS", "EMULS",
-                                            "FDIV", "IDIV", "IDIVS", "SBA", "STOP",
-                                            "TAB",  "TAP", "TBA", "TPA", "TSX",
-                                            "TSY",  "TXS", "TYS", "XGDX", "XGDY"};
-inline constexpr std::string_view bucle[] = {"DBEQ", "DBNE", "IBEQ", "IBNE", "TBEQ", "TBNE"};
-inline constexpr int PRIMERA_RAMA_LARGA = 95;  // LBCC
-inline constexpr int ULTIMA_RAMA_LARGA = 112;  // LBVS
-
-template <std::size_t N>
-constexpr void marca(std::array<unsigned, NUM_INSTRUCCIONES>& g,
-                     const std::string_view (&nombres)[N], grupo bit) {
-    for (std::string_view n : nombres) g[es_token(n)] |= bit;
-}
-
 inline constexpr std::array<unsigned, NUM_INSTRUCCIONES> grupos = [] {
     std::array<unsigned, NUM_INSTRUCCIONES> g{};
-    marca(g, inm16, GRUPO_INM16);
-    marca(g, inm_implicito, GRUPO_INM_IMPLICITO);
-    marca(g, solo_extendido, GRUPO_SOLO_EXTENDIDO);
-    marca(g, idx_implicito, GRUPO_IDX_IMPLICITO);
-    marca(g, inh2, GRUPO_INH2);
-    marca(g, bucle, GRUPO_BUCLE);
-    for (int i = PRIMERA_RAMA_LARGA; i <= ULTIMA_RAMA_LARGA; ++i) g[i] |= GRUPO_RAMA_LARGA;
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) g[i] = filas[i].grupos;
     return g;
 }();
 }  // namespace detalle

@@ -35,7 +35,8 @@ private:
 // registro_indice: 1 (X) o 2 (Y) cuando el texto tras la primera coma es
 // exactamente X o Y, y -1 para cualquier otro sufijo (,SP ,PC ,X+ ,-X ,B, una
 // coma sola o dos comas): son formas del CPU12 que este lenguaje no sabe
-// codificar, y tomarlas por otra cosa daria un codigo maquina distinto.
+// codificar, y tomarlas por otra cosa daria un codigo maquina distinto. La
+// regla es a proposito; la fija el caso dorado err_formas_rechazadas.
 int registro_indice(std::string_view sufijo) {
     if (sufijo == "X") return 1;
     if (sufijo == "Y") return 2;
@@ -43,7 +44,7 @@ int registro_indice(std::string_view sufijo) {
 }
 
 // modo_literal: modo de un literal segun su valor, "#" y el registro indice.
-int modo_literal(std::int32_t v, bool inm, int idx) {
+modo_operando modo_literal(std::int32_t v, bool inm, int idx) {
     // El desplazamiento indexado es de 0..255: uno mayor no es extendido.
     if (idx != 0 && (v < 0 || v > 255)) return OPERANDO_INVALIDO;
     if (v >= 0 && v <= 255) {
@@ -57,7 +58,7 @@ int modo_literal(std::int32_t v, bool inm, int idx) {
 }
 
 // modo_nombre: modo de una referencia a etiqueta.
-int modo_nombre(bool inm, int idx) {
+modo_operando modo_nombre(bool inm, int idx) {
     if (idx == 1) return REF_ETIQUETA_X;
     if (idx == 2) return REF_ETIQUETA_Y;
     return inm ? REF_ETIQUETA_INM : REF_ETIQUETA;
@@ -65,8 +66,8 @@ int modo_nombre(bool inm, int idx) {
 
 }  // namespace
 
-int es_operando(std::optional<std::string_view> texto) {
-    if (!texto) return SIN_OPERANDO;
+operando_clasificado es_operando(std::optional<std::string_view> texto) {
+    if (!texto) return {SIN_OPERANDO, 0};
     const copia_mayusculas buffer(*texto);
     const std::string_view t = buffer.vista;
     const bool inm = !t.empty() && t[0] == '#';
@@ -78,13 +79,18 @@ int es_operando(std::optional<std::string_view> texto) {
         const std::size_t coma = t.find(',');
         valor = t.substr(0, coma);
         if (coma != std::string_view::npos) idx = registro_indice(t.substr(coma + 1));
-        if (idx < 0) return OPERANDO_INVALIDO;
+        if (idx < 0) return {};
     }
-    switch (valida_operando(valor)) {
-        case TEXTO_LITERAL: return modo_literal(valor_operando, inm, idx);
-        case TEXTO_NOMBRE: return modo_nombre(inm, idx);
-        default: return OPERANDO_INVALIDO;
+    const texto_valor v = valida_operando(valor);
+    switch (v.clase) {
+        case TEXTO_LITERAL: return {modo_literal(v.valor_operando, inm, idx), v.valor_operando};
+        case TEXTO_NOMBRE: return {modo_nombre(inm, idx), 0};
+        default: return {};
     }
+}
+
+operando_clasificado clasifica_valor(std::int32_t valor) {
+    return {modo_literal(valor, false, 0), valor};
 }
 
 }  // namespace hc12

@@ -78,27 +78,25 @@ bool cabe_en_32(std::string_view digitos, unsigned base) {
 
 // posicional_valido: un literal con prefijo de base ("$", "@", "%"): pide al
 // menos una cifra y que el valor quepa en 32 bits.
-std::int32_t posicional_valido(std::string_view texto, unsigned base) {
+texto_valor posicional_valido(std::string_view texto, unsigned base) {
     const std::string_view digitos = texto.substr(1);
-    if (digitos.empty() || !cabe_en_32(digitos, base)) return TEXTO_INVALIDO;
-    valor_operando = posicional(digitos, base);
-    return TEXTO_LITERAL;
+    if (digitos.empty() || !cabe_en_32(digitos, base)) return {};
+    return {TEXTO_LITERAL, posicional(digitos, base)};
 }
 
-// acepta: guarda el valor de un literal y da 1, o da 0 si no es representable.
-std::int32_t acepta(std::int32_t valor) {
-    if (valor < 0) return TEXTO_INVALIDO;
-    valor_operando = valor;
-    return TEXTO_LITERAL;
+// acepta: un literal con su valor, o un texto invalido si no es representable.
+texto_valor acepta(std::int32_t valor) {
+    if (valor < 0) return {};
+    return {TEXTO_LITERAL, valor};
 }
 
 }  // namespace
 
-std::int32_t valida_operando(std::string_view texto) {
+texto_valor valida_operando(std::string_view texto) {
     int estado = INICIO;
     for (char c : texto) {
         estado = siguiente_estado(estado, static_cast<unsigned char>(c));
-        if (estado == INVALIDO) return TEXTO_INVALIDO;
+        if (estado == INVALIDO) return {};
     }
     switch (estado) {
         case DECIMAL: return acepta(dectoint(texto));
@@ -106,9 +104,9 @@ std::int32_t valida_operando(std::string_view texto) {
         case OCTAL: return posicional_valido(texto, 8);
         case BINARIO: return posicional_valido(texto, 2);
         // Una constante es de un solo caracter: "" o "AB" no dicen un byte.
-        case TRAS_CONSTANTE: return texto.size() == 3 ? acepta(asctoint(texto)) : TEXTO_INVALIDO;
-        case NOMBRE: return es_token(texto) == -1 ? TEXTO_NOMBRE : TEXTO_INVALIDO;
-        default: return TEXTO_INVALIDO;  // vacio, o constante sin cerrar
+        case TRAS_CONSTANTE: return texto.size() == 3 ? acepta(asctoint(texto)) : texto_valor{};
+        case NOMBRE: return {es_token(texto) == -1 ? TEXTO_NOMBRE : TEXTO_INVALIDO, 0};
+        default: return {};  // vacio, o constante sin cerrar
     }
 }
 

@@ -6,20 +6,24 @@
 
 namespace hc12 {
 
-// Valor del ultimo literal aceptado por valida_operando. Solo cambia cuando
-// valida_operando devuelve 1; nada lo borra, ni siquiera entre pasos.
-inline std::int32_t valor_operando = 0;
+// Clase de un texto de valor.
+enum class clase_texto : std::uint8_t { TEXTO_INVALIDO, TEXTO_LITERAL, TEXTO_NOMBRE };
+using enum clase_texto;
 
-// Resultados de valida_operando.
-inline constexpr std::int32_t TEXTO_INVALIDO = 0;
-inline constexpr std::int32_t TEXTO_LITERAL = 1;
-inline constexpr std::int32_t TEXTO_NOMBRE = 108;  // igual a REF_ETIQUETA
+// Resultado de valida_operando: la clase del texto y, si es un literal, su
+// valor. El valor viaja en el resultado y no en una variable del programa que
+// cada llamada sobrescribiera: asi ningun llamador lee un valor que dejo otra
+// llamada, y la ensambladura no depende de lo que hizo otra anterior.
+struct texto_valor {
+    clase_texto clase = TEXTO_INVALIDO;
+    std::int32_t valor_operando = 0;  // valor del literal; 0 si no lo es
+};
 
 // valida_operando: clasifica un texto de valor ya en mayusculas, sin "#" ni
-// sufijo de indice: 0 invalido, 1 literal (valor en valor_operando), 108 nombre.
+// sufijo de indice: invalido, literal (con su valor) o nombre.
 // No son literales un prefijo de base sin cifras, un numero que no cabe en 32
 // bits ni una constante de caracteres que no tenga exactamente uno.
-std::int32_t valida_operando(std::string_view texto);
+texto_valor valida_operando(std::string_view texto);
 
 // potencia: base elevada a exponente, con la aritmetica modular de 32 bits.
 std::int32_t potencia(int base, int exponente);

@@ -22,9 +22,4 @@ inline void avanza(std::int32_t& con_loc, std::int64_t n) {
                                         static_cast<std::uint32_t>(n));
 }
 
-// tamano_dc: bytes de la constante de un DC.B o DC.W de valor 0..65535,
-// contados por las cifras hexadecimales del valor (DC.W ocupa siempre una
-// palabra entera).
-int tamano_dc(int directiva, std::int32_t valor);
-
 }  // namespace hc12

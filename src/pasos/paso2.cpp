@@ -1,30 +1,24 @@
 #include "pasos/paso2.h"
 
-#include <string>
-
 #include "operandos/clasificador.h"
-#include "operandos/literales.h"
 #include "pasos/tamanos.h"
 
 namespace hc12 {
 namespace {
 
-// Operando de la linea despues de resolver una referencia a etiqueta.
+// Operando de la linea: como se leyo y como queda tras resolver una
+// referencia a una etiqueta definida.
 struct operando_resuelto {
-    int modo = SIN_OPERANDO;
+    operando_clasificado leido;
+    operando_clasificado resuelto;
     bool adelantada = false;  // la etiqueta se define en una linea posterior
     bool indefinida = false;
 };
 
 // fija_error: un error de la linea; sustituye a uno de etiqueta y cuenta.
-void fija_error(ensamblado& e, cod& l, int err) {
+void fija_error(ensamblado& e, cod& l, error_linea err) {
     l.error = err;
     ++e.con_errores;
-}
-
-// fija_estado: un estado correcto no borra el error de etiqueta no valida.
-void fija_estado(cod& l, int estado) {
-    if (l.error != ERR_ETIQUETA_NO_VALIDA) l.error = estado;
 }
 
 // etiqueta_valida: si el campo de etiqueta es un nombre y no lo define otra
@@ -32,82 +26,124 @@ void fija_estado(cod& l, int estado) {
 // otra linea, haria que las referencias fueran a parar a la otra definicion
 // sin aviso. Las que no caben en la tabla no estan y no se marcan.
 bool etiqueta_valida(const ensamblado& e, std::string_view etiqueta) {
-    if (es_operando(etiqueta) != REF_ETIQUETA) return false;
+    if (es_operando(etiqueta).modo != REF_ETIQUETA) return false;
     const int pos = busca_etiqueta(etiqueta, e.a_etiquetas, e.num_etiquetas);
     return pos == -1 || e.a_etiquetas[pos].linea == e.linea;
 }
 
-// resuelve: clasifica el operando y sustituye una etiqueta definida por el
-// texto decimal de su valor.
+// resuelve: clasifica el operando y cambia una etiqueta definida por su valor.
 operando_resuelto resuelve(const ensamblado& e, const campos& c) {
     operando_resuelto r;
-    r.modo = es_operando(c.operando);
-    if (r.modo != REF_ETIQUETA) return r;
+    r.leido = r.resuelto = es_operando(c.operando);
+    if (r.leido.modo != REF_ETIQUETA) return r;
     const int pos = busca_etiqueta(*c.operando, e.a_etiquetas, e.num_etiquetas);
     if (pos == -1) {
         r.indefinida = true;
         return r;
     }
     r.adelantada = e.a_etiquetas[pos].linea > e.linea;
-    r.modo = es_operando(std::to_string(e.a_etiquetas[pos].valor));
+    r.resuelto = clasifica_valor(e.a_etiquetas[pos].valor);
     return r;
 }
 
+// pon_codigo: el codigo de operacion, uno o dos bytes, el alto primero.
+void pon_codigo(cod& l, std::uint16_t instruccion) {
+    l.num_bytes = 0;
+    if (bytes_codigo(instruccion) == 2) l.bytes[l.num_bytes++] = static_cast<std::uint8_t>(instruccion >> 8);
+    l.bytes[l.num_bytes++] = static_cast<std::uint8_t>(instruccion & 0xFF);
+    l.bytes_codigo = l.num_bytes;
+}
+
+// pon_byte: un byte mas tras los que ya tiene la linea.
+void pon_byte(cod& l, std::uint32_t b) { l.bytes[l.num_bytes++] = static_cast<std::uint8_t>(b & 0xFF); }
+
 // rama: codifica un salto relativo ya aceptado por COL_REL. El desplazamiento
 // se mide desde la direccion que sigue a la rama: un byte con signo en las
-// cortas, dos en las largas.
-void rama(ensamblado& e, cod& l, const eleccion& el) {
+// cortas, dos en las largas. Fuera de alcance la rama avanza igual y conserva
+// su codigo, sin desplazamiento.
+void rama(ensamblado& e, cod& l, const eleccion& el, std::uint16_t instruccion, std::int32_t destino) {
     avanza(e.con_loc, el.bytes);
-    const std::int64_t relativo = static_cast<std::int64_t>(valor_operando) - e.con_loc;
-    const std::int64_t limite = es_rama_larga(l.instruccion) ? 32768 : 128;
-    if (relativo < -limite || relativo >= limite)
+    const std::int64_t relativo = static_cast<std::int64_t>(destino) - e.con_loc;
+    const std::int64_t limite = es_rama_larga(instruccion) ? 32768 : 128;
+    if (relativo < -limite || relativo >= limite) {
+        pon_codigo(l, instruccion);
         return fija_error(e, l, ERR_SALTO_FUERA_DE_RANGO);
-    l.operando = static_cast<std::int32_t>(relativo);
-    fija_estado(l, RELATIVO);
+    }
+    pon_instruccion(l, instruccion, RELATIVO, static_cast<std::int32_t>(relativo));
 }
 
 // linea_instruccion: codifica una linea cuya mnemonica esta en la tabla.
-void linea_instruccion(ensamblado& e, cod& l, int indice, operando_resuelto r) {
-    if (r.modo == OPERANDO_INVALIDO) return fija_error(e, l, ERR_OPERANDO_NO_VALIDO);
+void linea_instruccion(ensamblado& e, cod& l, int indice, const operando_resuelto& r) {
+    modo_operando modo = r.resuelto.modo;
+    const std::int32_t valor = r.resuelto.valor_operando;
+    if (modo == OPERANDO_INVALIDO) return fija_error(e, l, ERR_OPERANDO_NO_VALIDO);
     // Una referencia hacia delante conserva la forma extendida que le dio el
     // paso 1, aunque su valor quepa en 8 bits.
-    if (r.adelantada && r.modo == DIRECTO && celda_usable(indice, COL_DIR) &&
+    if (r.adelantada && modo == DIRECTO && celda_usable(indice, COL_DIR) &&
         celda_usable(indice, COL_EXT))
-        r.modo = EXTENDIDO;
-    const eleccion el = busca_columna(indice, r.modo, valor_operando, paso::segundo);
+        modo = EXTENDIDO;
+    const eleccion el = busca_columna(indice, modo, valor, paso::segundo);
     if (el.columna < 0) return fija_error(e, l, ERR_MODO_NO_PERMITIDO);
-    l.instruccion = cod_maq[indice][el.columna];
-    if (el.columna == COL_REL) return rama(e, l, el);
-    l.operando = el.estado == SIN_OPERANDO ? 0 : valor_operando;
+    const std::uint16_t instruccion = cod_maq[indice][el.columna];
+    if (el.columna == COL_REL) return rama(e, l, el, instruccion, valor);
+    pon_instruccion(l, instruccion, el.estado, valor);
     avanza(e.con_loc, el.bytes);
-    fija_estado(l, el.estado);
 }
 
-// linea_directiva: codifica una linea de directiva; solo acepta un operando numerico
-// directo o extendido, salvo END, que acepta cualquiera.
-void linea_directiva(ensamblado& e, cod& l, int d, const campos& c) {
-    const int modo = es_operando(c.operando);
-    if (d != DIR_END && modo != DIRECTO && modo != EXTENDIDO)
+// linea_directiva: codifica una linea de directiva; solo acepta un operando
+// numerico directo o extendido, salvo END, que acepta cualquiera. Una etiqueta
+// cuenta como se leyo (REF_ETIQUETA), no por su valor.
+void linea_directiva(ensamblado& e, cod& l, directiva d, const operando_clasificado& o) {
+    if (d != DIR_END && o.modo != DIRECTO && o.modo != EXTENDIDO)
         return fija_error(e, l, ERR_OPERANDO_NO_VALIDO);
-    const std::int32_t v = valor_operando;
-    switch (d) {
-        case DIR_ORG:
-            e.con_loc = v;
-            l.contador = v;
-            break;
-        case DIR_DS_B: avanza(e.con_loc, v); break;
-        case DIR_DS_W: avanza(e.con_loc, 2 * static_cast<std::int64_t>(v)); break;
-        case DIR_DC_B:
-        case DIR_DC_W:
-            l.operando = v;
-            avanza(e.con_loc, tamano_dc(d, v));
-            break;
-        default: break;  // EQU (definida en el paso 1), TITLE, END
+    const std::int32_t v = o.valor_operando;
+    l.dir = d;
+    if (d == DIR_ORG) {
+        e.con_loc = v;
+        l.contador = v;
     }
-    if (d != DIR_TITLE && d != DIR_END) fija_estado(l, d);
+    if (d == DIR_DC_B || d == DIR_DC_W) pon_constante(l, d, v);
+    avanza(e.con_loc, avance_directiva(d, v));
 }
 
 }  // namespace
+
+void pon_instruccion(cod& l, std::uint16_t instruccion, modo_operando forma, std::int32_t operando) {
+    pon_codigo(l, instruccion);
+    l.forma = forma;
+    const std::uint32_t v = static_cast<std::uint32_t>(operando);
+    switch (forma) {
+        case INMEDIATO_8:
+        case DIRECTO: pon_byte(l, v); break;
+        case INMEDIATO_16:
+        case EXTENDIDO:
+            pon_byte(l, v >> 8);
+            pon_byte(l, v);
+            break;
+        case INDEXADO_X:
+        case INDEXADO_Y:
+            if (v <= 8) {
+                pon_byte(l, (forma == INDEXADO_X ? 0x00 : 0x40) | v);
+            } else {
+                pon_byte(l, forma == INDEXADO_X ? 0xE0 : 0xE8);
+                pon_byte(l, v);
+            }
+            break;
+        case RELATIVO:
+            if (es_rama_larga(instruccion)) pon_byte(l, v >> 8);
+            pon_byte(l, v);
+            break;
+        default: break;  // sin operando: el codigo solo
+    }
+}
+
+void pon_constante(cod& l, directiva d, std::int32_t valor) {
+    const std::uint32_t v = static_cast<std::uint32_t>(valor);
+    l.num_bytes = 0;
+    l.bytes_codigo = 0;
+    if (tamano_dc(d, valor) == 2) pon_byte(l, v >> 8);
+    pon_byte(l, v);
+}
 
 void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     l = cod{};
@@ -115,14 +151,14 @@ void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     l.tok = c.token.value_or(std::string_view{});
     l.ope = c.operando.value_or(std::string_view{});
     l.contador = e.con_loc;
-    if (!c.token) return;  // linea sin campos: estado 0, nada que codificar
+    if (!c.token) return;  // linea sin campos: nada que codificar
     if (c.etiqueta && !etiqueta_valida(e, *c.etiqueta)) fija_error(e, l, ERR_ETIQUETA_NO_VALIDA);
     const operando_resuelto r = resuelve(e, c);
     if (r.indefinida) return fija_error(e, l, ERR_ETIQUETA_NO_DEFINIDA);
     const int indice = es_token(*c.token);
     if (indice != -1) return linea_instruccion(e, l, indice, r);
-    const int d = es_directiva(*c.token);
-    if (d != -1) return linea_directiva(e, l, d, c);
+    const directiva d = es_directiva(*c.token);
+    if (d != NO_ES_DIRECTIVA) return linea_directiva(e, l, d, r.leido);
     fija_error(e, l, ERR_INSTRUCCION_NO_VALIDA);
 }
 

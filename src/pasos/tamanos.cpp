@@ -3,65 +3,74 @@
 #include <array>
 
 #include "instrucciones/tablas.h"
-#include "operandos/clasificador.h"
 
 namespace hc12 {
 namespace {
 
-enum class regla {
+enum class regla : std::uint8_t {
     acepta,        // acepta en los dos pasos
     acepta_paso1,  // acepta solo en el paso 1 (referencias sin resolver)
     supone_paso1,  // no acepta: el paso 1 supone su tamano y sigue buscando
 };
+using enum regla;
 
 inline constexpr int POR_DESPLAZAMIENTO = -1;  // bytes de operando segun el desplazamiento
+inline constexpr modo_operando EL_DEL_MODO = OPERANDO_INVALIDO;  // la forma es el modo aceptado
 
 struct fila_tamano {
-    int columna;
+    columna col;
     unsigned requiere;  // grupos de los que debe ser la mnemonica (0: ninguno)
     unsigned excluye;   // grupos de los que no debe ser
-    int modo1;
-    int modo2;          // segundo modo aceptado, o el mismo
-    int bytes_operando;
+    modo_operando modo1;
+    modo_operando modo2;  // segundo modo aceptado, o el mismo
+    int bytes_operando;   // bytes tras el codigo de operacion
     regla tipo;
-    int estado;         // estado de la linea codificada (0: el del modo)
+    modo_operando forma;  // forma de la linea codificada
 };
 
 constexpr unsigned INM_GRUPOS = GRUPO_INM_IMPLICITO | GRUPO_INM16;
 constexpr unsigned RAMA_EXCLUIDOS = GRUPO_RAMA_LARGA | GRUPO_BUCLE;
+constexpr unsigned NINGUNO = 0;
 
-// Tabla de tamanos, fila a fila y en orden de columnas. Dentro de una columna
-// decide la primera fila que encaja con el grupo y el modo.
+// Tabla de tamanos. Una fila por regla, en orden de columnas; dentro de una
+// columna decide la primera fila que encaja con los grupos de la mnemonica
+// (requiere todos los de "requiere", ninguno de "excluye") y con el modo del
+// operando (modo1 o modo2). El tamano de la linea es el de su codigo de
+// operacion (uno o dos bytes, segun la celda) mas bytes_operando. Las filas
+// acepta_paso1 y supone_paso1 son de referencias aun sin resolver: el paso 2
+// no las mira, y sus lineas le dan ERR_MODO_NO_PERMITIDO.
+//
+//  columna  requiere              excluye               modo1             modo2             bytes                tipo          forma
 constexpr std::array<fila_tamano, 19> filas = {{
-    {COL_INM, GRUPO_INM_IMPLICITO, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
-    {COL_INM, GRUPO_INM16, 0, INMEDIATO_8, INMEDIATO_16, 2, regla::acepta, INMEDIATO_16},
-    {COL_INM, GRUPO_INM16, 0, REF_ETIQUETA_INM, REF_ETIQUETA_INM, 2, regla::acepta_paso1, 0},
-    {COL_INM, 0, INM_GRUPOS, INMEDIATO_8, INMEDIATO_8, 1, regla::acepta, INMEDIATO_8},
-    {COL_INM, 0, INM_GRUPOS, REF_ETIQUETA_INM, REF_ETIQUETA_INM, 1, regla::supone_paso1, 0},
-    {COL_DIR, 0, 0, DIRECTO, DIRECTO, 1, regla::acepta, DIRECTO},
-    {COL_DIR, 0, 0, REF_ETIQUETA, REF_ETIQUETA, 1, regla::supone_paso1, 0},
-    {COL_EXT, GRUPO_SOLO_EXTENDIDO, 0, DIRECTO, EXTENDIDO, 2, regla::acepta, EXTENDIDO},
-    {COL_EXT, GRUPO_SOLO_EXTENDIDO, 0, REF_ETIQUETA, REF_ETIQUETA, 2, regla::acepta_paso1, 0},
-    {COL_EXT, 0, GRUPO_SOLO_EXTENDIDO, EXTENDIDO, EXTENDIDO, 2, regla::acepta, EXTENDIDO},
-    {COL_EXT, 0, GRUPO_SOLO_EXTENDIDO, REF_ETIQUETA, REF_ETIQUETA, 2, regla::supone_paso1, 0},
-    {COL_IDX, GRUPO_IDX_IMPLICITO, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
+    {COL_INM, GRUPO_INM_IMPLICITO,  NINGUNO,              SIN_OPERANDO,     SIN_OPERANDO,     0,                  acepta,       SIN_OPERANDO},
+    {COL_INM, GRUPO_INM16,          NINGUNO,              INMEDIATO_8,      INMEDIATO_16,     2,                  acepta,       INMEDIATO_16},
+    {COL_INM, GRUPO_INM16,          NINGUNO,              REF_ETIQUETA_INM, REF_ETIQUETA_INM, 2,                  acepta_paso1, EL_DEL_MODO},
+    {COL_INM, NINGUNO,              INM_GRUPOS,           INMEDIATO_8,      INMEDIATO_8,      1,                  acepta,       INMEDIATO_8},
+    {COL_INM, NINGUNO,              INM_GRUPOS,           REF_ETIQUETA_INM, REF_ETIQUETA_INM, 1,                  supone_paso1, EL_DEL_MODO},
+    {COL_DIR, NINGUNO,              NINGUNO,              DIRECTO,          DIRECTO,          1,                  acepta,       DIRECTO},
+    {COL_DIR, NINGUNO,              NINGUNO,              REF_ETIQUETA,     REF_ETIQUETA,     1,                  supone_paso1, EL_DEL_MODO},
+    {COL_EXT, GRUPO_SOLO_EXTENDIDO, NINGUNO,              DIRECTO,          EXTENDIDO,        2,                  acepta,       EXTENDIDO},
+    {COL_EXT, GRUPO_SOLO_EXTENDIDO, NINGUNO,              REF_ETIQUETA,     REF_ETIQUETA,     2,                  acepta_paso1, EL_DEL_MODO},
+    {COL_EXT, NINGUNO,              GRUPO_SOLO_EXTENDIDO, EXTENDIDO,        EXTENDIDO,        2,                  acepta,       EXTENDIDO},
+    {COL_EXT, NINGUNO,              GRUPO_SOLO_EXTENDIDO, REF_ETIQUETA,     REF_ETIQUETA,     2,                  supone_paso1, EL_DEL_MODO},
+    {COL_IDX, GRUPO_IDX_IMPLICITO,  NINGUNO,              SIN_OPERANDO,     SIN_OPERANDO,     0,                  acepta,       SIN_OPERANDO},
     // ABX, ABY, DES e INS son ya la instruccion entera: no admiten operando.
-    {COL_IDX, 0, GRUPO_IDX_IMPLICITO, INDEXADO_X, INDEXADO_Y, POR_DESPLAZAMIENTO, regla::acepta, 0},
-    {COL_IDX, 0, GRUPO_IDX_IMPLICITO, REF_ETIQUETA_X, REF_ETIQUETA_Y, 2, regla::acepta_paso1, 0},
+    {COL_IDX, NINGUNO,              GRUPO_IDX_IMPLICITO,  INDEXADO_X,       INDEXADO_Y,       POR_DESPLAZAMIENTO, acepta,       EL_DEL_MODO},
+    {COL_IDX, NINGUNO,              GRUPO_IDX_IMPLICITO,  REF_ETIQUETA_X,   REF_ETIQUETA_Y,   2,                  acepta_paso1, EL_DEL_MODO},
     // Inherentes: el codigo de uno o de dos bytes (GRUPO_INH2) da el tamano.
-    {COL_INH, 0, 0, SIN_OPERANDO, SIN_OPERANDO, 0, regla::acepta, SIN_OPERANDO},
+    {COL_INH, NINGUNO,              NINGUNO,              SIN_OPERANDO,     SIN_OPERANDO,     0,                  acepta,       SIN_OPERANDO},
     // Ramas: un byte de desplazamiento; las largas, dos (forma del CPU12). Las
     // primitivas de bucle (DBNE y demas) no tienen fila: sin su post-byte de
     // registro serian otra instruccion.
-    {COL_REL, GRUPO_RAMA_LARGA, 0, DIRECTO, EXTENDIDO, 2, regla::acepta, RELATIVO},
-    {COL_REL, GRUPO_RAMA_LARGA, 0, REF_ETIQUETA, REF_ETIQUETA, 2, regla::acepta_paso1, 0},
-    {COL_REL, 0, RAMA_EXCLUIDOS, DIRECTO, EXTENDIDO, 1, regla::acepta, RELATIVO},
-    {COL_REL, 0, RAMA_EXCLUIDOS, REF_ETIQUETA, REF_ETIQUETA, 1, regla::acepta_paso1, 0},
+    {COL_REL, GRUPO_RAMA_LARGA,     NINGUNO,              DIRECTO,          EXTENDIDO,        2,                  acepta,       RELATIVO},
+    {COL_REL, GRUPO_RAMA_LARGA,     NINGUNO,              REF_ETIQUETA,     REF_ETIQUETA,     2,                  acepta_paso1, EL_DEL_MODO},
+    {COL_REL, NINGUNO,              RAMA_EXCLUIDOS,       DIRECTO,          EXTENDIDO,        1,                  acepta,       RELATIVO},
+    {COL_REL, NINGUNO,              RAMA_EXCLUIDOS,       REF_ETIQUETA,     REF_ETIQUETA,     1,                  acepta_paso1, EL_DEL_MODO},
 }};
 
 constexpr bool filas_en_orden_de_columnas() {
     for (std::size_t i = 1; i < filas.size(); ++i)
-        if (filas[i].columna < filas[i - 1].columna) return false;
+        if (filas[i].col < filas[i - 1].col) return false;
     return true;
 }
 static_assert(filas_en_orden_de_columnas());
@@ -70,16 +79,16 @@ static_assert(filas_en_orden_de_columnas());
 constexpr std::array<std::size_t, NUM_COLUMNAS + 1> primera_fila = [] {
     std::array<std::size_t, NUM_COLUMNAS + 1> p{};
     for (int col = 0, i = 0; col <= NUM_COLUMNAS; ++col) {
-        while (i < static_cast<int>(filas.size()) && filas[i].columna < col) ++i;
+        while (i < static_cast<int>(filas.size()) && filas[i].col < col) ++i;
         p[col] = static_cast<std::size_t>(i);
     }
     return p;
 }();
 
 // encaja: si la fila vale para la mnemonica y el modo.
-constexpr bool encaja(const fila_tamano& f, int indice, int modo) {
-    if (f.requiere != 0 && !es_del_grupo(indice, static_cast<grupo>(f.requiere))) return false;
-    if (f.excluye != 0 && es_del_grupo(indice, static_cast<grupo>(f.excluye))) return false;
+constexpr bool encaja(const fila_tamano& f, int indice, modo_operando modo) {
+    if (f.requiere != NINGUNO && !es_del_grupo(indice, static_cast<grupo>(f.requiere))) return false;
+    if (f.excluye != NINGUNO && es_del_grupo(indice, static_cast<grupo>(f.excluye))) return false;
     return modo == f.modo1 || modo == f.modo2;
 }
 
@@ -87,14 +96,14 @@ constexpr bool encaja(const fila_tamano& f, int indice, int modo) {
 // es el de un desplazamiento indexado de 0..8, y crece en uno de 9 a 255.
 struct eleccion_fija {
     std::int8_t columna = -1;
-    std::uint8_t estado = 0;
+    modo_operando forma = OPERANDO_INVALIDO;
     std::uint8_t bytes = 0;
     std::uint8_t byt = 0;
     bool por_desplazamiento = false;
 };
 
 // calcula: la busqueda de columna tal como la describe la tabla de filas.
-constexpr eleccion_fija calcula(int indice, int modo, paso p) {
+constexpr eleccion_fija calcula(int indice, modo_operando modo, paso p) {
     eleccion_fija e;
     for (int col = COL_INM; col <= COL_REL; ++col) {
         if (!celda_usable(indice, col)) continue;
@@ -102,15 +111,15 @@ constexpr eleccion_fija calcula(int indice, int modo, paso p) {
         for (std::size_t i = primera_fila[col]; i < primera_fila[col + 1]; ++i) {
             const fila_tamano& f = filas[i];
             if (!encaja(f, indice, modo)) continue;
-            if (f.tipo != regla::acepta && p == paso::segundo) break;
+            if (f.tipo != acepta && p == paso::segundo) break;
             const bool desp = f.bytes_operando == POR_DESPLAZAMIENTO;
             const int bytes = codigo + (desp ? bytes_indexado(0) : f.bytes_operando);
-            if (f.tipo == regla::supone_paso1) {
+            if (f.tipo == supone_paso1) {
                 e.byt = static_cast<std::uint8_t>(bytes);
                 break;
             }
             e.columna = static_cast<std::int8_t>(col);
-            e.estado = static_cast<std::uint8_t>(f.estado != 0 ? f.estado : modo);
+            e.forma = f.forma != EL_DEL_MODO ? f.forma : modo;
             e.bytes = static_cast<std::uint8_t>(bytes);
             e.por_desplazamiento = desp;
             return e;
@@ -119,38 +128,46 @@ constexpr eleccion_fija calcula(int indice, int modo, paso p) {
     return e;
 }
 
-// Los modos que puede dar es_operando, en posiciones 0..12.
-constexpr int NUM_MODOS = 13;
-constexpr int posicion_modo(int modo) { return modo == OPERANDO_INVALIDO ? 0 : modo - 99; }
-static_assert(posicion_modo(REF_ETIQUETA_INM) == NUM_MODOS - 1);
-
-// Todas las elecciones de los dos pasos, calculadas una vez al primer uso.
+// Todas las elecciones de los dos pasos, por mnemonica y modo, calculadas al
+// compilar.
 using elecciones = std::array<std::array<eleccion_fija, NUM_MODOS>, NUM_INSTRUCCIONES>;
-const std::array<elecciones, 2>& tabla_elecciones() {
-    static const std::array<elecciones, 2> t = [] {
-        std::array<elecciones, 2> r{};
-        for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-            for (int m = 0; m < NUM_MODOS; ++m) {
-                const int modo = m == 0 ? OPERANDO_INVALIDO : m + 99;
-                r[0][i][m] = calcula(i, modo, paso::primero);
-                r[1][i][m] = calcula(i, modo, paso::segundo);
-            }
-        return r;
-    }();
-    return t;
+constexpr elecciones calcula_todas(paso p) {
+    elecciones r{};
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+        for (int m = 0; m < NUM_MODOS; ++m) r[i][m] = calcula(i, static_cast<modo_operando>(m), p);
+    return r;
 }
+constexpr std::array<elecciones, 2> tabla_elecciones = {calcula_todas(paso::primero),
+                                                        calcula_todas(paso::segundo)};
 
 }  // namespace
 
-eleccion busca_columna(int indice, int modo, std::int32_t valor, paso p) {
-    if (modo != OPERANDO_INVALIDO && (modo < INMEDIATO_8 || modo > REF_ETIQUETA_INM)) return {};
-    const eleccion_fija& f = tabla_elecciones()[p == paso::primero ? 0 : 1][indice][posicion_modo(modo)];
+eleccion busca_columna(int indice, modo_operando modo, std::int32_t valor, paso p) {
+    const eleccion_fija& f =
+        tabla_elecciones[p == paso::primero ? 0 : 1][indice][static_cast<std::size_t>(modo)];
     eleccion e;
     e.columna = f.columna;
-    e.estado = f.estado;
+    e.estado = f.forma;
     e.bytes = f.bytes + (f.por_desplazamiento && bytes_indexado(valor) == 2 ? 1 : 0);
     e.byt = f.byt;
     return e;
+}
+
+int tamano_dc(directiva d, std::int32_t valor) {
+    int n = 1;  // cifras de "%X"
+    for (std::uint32_t v = static_cast<std::uint32_t>(valor) >> 4; v != 0; v >>= 4) ++n;
+    if (d == DIR_DC_B) return (n + 1) / 2;
+    return n <= 4 ? 2 : 2 * ((n + 3) / 4);
+}
+
+std::int64_t avance_directiva(directiva d, std::int32_t valor) {
+    switch (d) {
+        case DIR_DS_B: return valor;
+        case DIR_DS_W: return 2 * static_cast<std::int64_t>(valor);
+        case DIR_DC_B:
+        case DIR_DC_W: return tamano_dc(d, valor);
+        default: return 0;  // ORG, EQU, TITLE y END no ocupan bytes
+    }
 }
 
 }  // namespace hc12

@@ -1,8 +1,12 @@
 // Reglas de tamano y de columna que comparten los dos pasos: una sola tabla
-// decide que columna acepta un modo, con que estado y con cuantos bytes.
+// decide que columna acepta un modo, con que forma y con cuantos bytes; y lo
+// que avanza cada directiva.
 #pragma once
 
 #include <cstdint>
+
+#include "instrucciones/tablas.h"
+#include "operandos/clasificador.h"
 
 namespace hc12 {
 
@@ -10,10 +14,10 @@ enum class paso { primero, segundo };
 
 // Resultado de la busqueda de columna de una linea de instruccion.
 struct eleccion {
-    int columna = -1;  // columna que acepto, o -1
-    int estado = 0;    // estado de codificacion (100..107) si acepto en el paso 2
-    int bytes = 0;     // tamano de la instruccion si acepto
-    int byt = 0;       // paso 1 sin aceptacion: tamano supuesto (0 ninguno)
+    int columna = -1;                          // columna que acepto, o -1
+    modo_operando estado = OPERANDO_INVALIDO;  // forma de la linea codificada, si acepto
+    int bytes = 0;                             // tamano de la instruccion si acepto
+    int byt = 0;                               // paso 1 sin aceptacion: tamano supuesto (0 ninguno)
 };
 
 // bytes_codigo: bytes que ocupa un codigo de operacion de cod_maq (1 o 2).
@@ -30,6 +34,16 @@ constexpr bool es_rama_larga(std::uint16_t instruccion) { return instruccion > 0
 // busca_columna: prueba las columnas de la mnemonica en orden COL_INM ..
 // COL_REL con la tabla de tamanos. El tamano de una instruccion es siempre el
 // de sus bytes: los del codigo de operacion mas los del operando.
-eleccion busca_columna(int indice, int modo, std::int32_t valor, paso p);
+eleccion busca_columna(int indice, modo_operando modo, std::int32_t valor, paso p);
+
+// tamano_dc: bytes de la constante de un DC.B o DC.W de valor 0..65535,
+// contados por las cifras hexadecimales del valor (DC.W ocupa siempre una
+// palabra entera).
+int tamano_dc(directiva d, std::int32_t valor);
+
+// avance_directiva: lo que avanza el contador una directiva aceptada con el
+// valor de su operando: DS.B el valor, DS.W el doble, DC.B y DC.W su
+// constante; las demas, nada (ORG fija el contador, no lo avanza).
+std::int64_t avance_directiva(directiva d, std::int32_t valor);
 
 }  // namespace hc12

@@ -8,6 +8,20 @@
 #include "salida/srec.h"
 
 namespace hc12 {
+namespace {
+
+// escritor_s1: escribe cada registro objeto terminado como un S1.
+struct escritor_s1 final : destino_registros {
+    explicit escritor_s1(sumidero& o) : objeto(o) {}
+    void recibe(const reg& registro) override {
+        registro_s1(registro, linea);
+        objeto.escribe_linea(linea);
+    }
+    sumidero& objeto;
+    std::string linea;  // se reutiliza de un registro a otro
+};
+
+}  // namespace
 
 void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
     e.con_loc = 0;
@@ -24,12 +38,10 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     e.con_loc = 0;
     e.con_errores = 0;
     e.linea = 0;
+    escritor_s1 escritor{s.objeto};
     recoleccion r;
-    std::string registro_s;
-    r.destino = [&s, &registro_s](const reg& registro) {
-        registro_s1(registro, registro_s);
-        s.objeto.escribe_linea(registro_s);
-    };
+    r.destino = &escritor;
+    std::string& registro_s = escritor.linea;
     registro_s0(s.modulo, registro_s);
     s.objeto.escribe(registro_s);
     std::string salida;
@@ -42,8 +54,9 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
         linea_listado(linea_lst, codigo.vista(), salida);
         s.listado.escribe_linea(salida);
         if (!s.listado.bien()) return false;
-        if (linea_lst.error < 0) s.mensajes.escribe(mensaje_error(linea_lst.error));
-        recolecta_linea(r, linea_lst, codigo.vista(), e.con_errores);
+        if (linea_lst.error != SIN_ERROR) s.mensajes.escribe(mensaje_error(linea_lst.error));
+        recolecta_linea(r, linea_lst, e.con_errores);
+        if (s.observador) s.observador->linea(linea_lst, e);
         if (es_fin_de_paso(c)) break;
     }
     escribe_pie(e.con_errores, s.listado);

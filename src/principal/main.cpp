@@ -54,6 +54,8 @@ int listado_no_creado() {
 }
 
 // informa_errores: resumen de una fuente con errores; no hay archivo objeto.
+// "No se puedo" e "informormes" se escriben asi a proposito: son los textos de
+// siempre, letra por letra, y los fija el caso dorado err_seis_errores.
 int informa_errores(std::int64_t errores, const std::string& listado) {
     std::printf("%lld errores\n", static_cast<long long>(errores));
     std::printf("No se puedo ensamblar el archivo\n");

@@ -20,14 +20,12 @@ struct texto_corto {
     std::size_t n = 0;
 };
 
-// valor_par: el byte que escriben dos cifras hexadecimales en mayusculas.
-constexpr std::uint32_t valor_par(char alta, char baja) {
-    auto cifra = [](char c) -> std::uint32_t {
-        return c <= '9' ? static_cast<std::uint32_t>(c - '0') : static_cast<std::uint32_t>(c - 'A' + 10);
-    };
-    return cifra(alta) * 16 + cifra(baja);
+// agrega_byte: anade un byte en dos cifras hexadecimales ("%.2X").
+template <class Texto>
+void agrega_byte(Texto& s, std::uint8_t b) {
+    s.push_back("0123456789ABCDEF"[b >> 4]);
+    s.push_back("0123456789ABCDEF"[b & 0xF]);
 }
-static_assert(valor_par('F', 'E') == 0xFE && valor_par('0', '9') == 9);
 
 // agrega_hex: anade valor en hexadecimal con al menos cifras digitos (de 1 a
 // 8 por la izquierda se rellena con ceros).

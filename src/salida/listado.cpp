@@ -1,64 +1,59 @@
 #include "salida/listado.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
-#include "instrucciones/tablas.h"
-#include "operandos/clasificador.h"
-#include "pasos/tamanos.h"
 #include "salida/hexadecimal.h"
 
 namespace hc12 {
 namespace {
 
-// campo_codigo: "\t" sin codigo, "\t%.2X " o "\t%.4X " con uno de 1 o 2 bytes.
-void campo_codigo(std::uint16_t instruccion, texto_de_codigo& s) {
-    s.push_back('\t');
-    if (instruccion == NO_PERMITIDO) return;
-    agrega_hex(s, instruccion, instruccion > 0xFF ? 4 : 2);
-    s.push_back(' ');
-}
+struct fila_mensaje {
+    error_linea error;
+    std::string_view texto;
+};
 
-// campo_operando: el operando segun el estado, terminado en "\t". Los
-// formatos toman los 16 bits bajos del valor.
-void campo_operando(const cod& l, texto_de_codigo& s) {
-    const std::uint32_t v = static_cast<std::uint32_t>(l.operando) & 0xFFFF;
-    switch (l.error) {
-        case DIR_DC_B: agrega_hex(s, v, v <= 0xFF ? 2 : 4); break;
-        case DIR_DC_W:
-        case INMEDIATO_16:
-        case EXTENDIDO: agrega_hex(s, v, 4); break;
-        case INMEDIATO_8:
-        case DIRECTO: agrega_hex(s, v, 2); break;
-        case INDEXADO_X:
-        case INDEXADO_Y:
-            // Post-byte indexado del CPU12: 0..8 en un byte (00..08 con X,
-            // 40..48 con Y); mayor, E0 o E8 y el byte del desplazamiento.
-            if (v <= 8) s.push_back(l.error == INDEXADO_X ? '0' : '4');
-            else s.append(l.error == INDEXADO_X ? "E0" : "E8", 2);
-            agrega_hex(s, v, v <= 8 ? 1 : 2);
-            break;
-        case RELATIVO:
-            if (es_rama_larga(l.instruccion)) agrega_hex(s, v, 4);
-            else agrega_hex(s, v & 0xFF, 2);
-            break;
-        default: break;  // sin operando, ORG, EQU, DS, TITLE, END
-    }
-    s.push_back('\t');
+// Mensaje de consola de cada error, en el orden de error_linea. Los textos
+// van sin tildes (VALIDA, INSTRUCCION, DIRECCIONAMIENTO) y asi deben seguir:
+// son los de siempre, y los fija el caso dorado err_seis_errores.
+constexpr std::array<fila_mensaje, NUM_ERRORES> mensajes = {{
+    {SIN_ERROR, ""},
+    {ERR_ETIQUETA_NO_VALIDA, "ERROR: ETIQUETA NO VALIDA\n"},
+    {ERR_ETIQUETA_NO_DEFINIDA, "ERROR: ETIQUETA NO DEFINIDA\n"},
+    {ERR_INSTRUCCION_NO_VALIDA, "ERROR: INSTRUCCION NO VALIDA\n"},
+    {ERR_OPERANDO_NO_VALIDO, "ERROR: OPERANDO NO VALIDO\n"},
+    {ERR_MODO_NO_PERMITIDO, "ERROR: LA INSTRUCCION NO PERMITE ESTE MODO DE DIRECCIONAMIENTO\n"},
+    {ERR_SALTO_FUERA_DE_RANGO, "ERROR: SALTO FUERA DE RANGO\n"},
+}};
+
+constexpr bool mensajes_en_orden() {
+    for (std::size_t i = 0; i < mensajes.size(); ++i)
+        if (static_cast<std::size_t>(mensajes[i].error) != i) return false;
+    return true;
 }
+static_assert(mensajes_en_orden());
 
 }  // namespace
 
+// El texto de codigo son los bytes de la linea en hexadecimal: "\t", los del
+// codigo de operacion y un blanco si los hay, los del operando o de la
+// constante, y "\t". Da las formas de siempre ("\t%.2X ", "\t%.4X ", y "%.2X",
+// "%.4X", "0%.1X", "E0%.2X" y demas en el operando) porque cada una escribia
+// exactamente las cifras de esos bytes.
 texto_de_codigo texto_codigo(const cod& l) {
     texto_de_codigo t;
-    if (l.error < 0) return t;
-    campo_codigo(l.instruccion, t);
-    campo_operando(l, t);
+    if (l.error != SIN_ERROR) return t;
+    t.push_back('\t');
+    for (std::size_t i = 0; i < l.bytes_codigo; ++i) agrega_byte(t, l.bytes[i]);
+    if (l.bytes_codigo > 0) t.push_back(' ');
+    for (std::size_t i = l.bytes_codigo; i < l.num_bytes; ++i) agrega_byte(t, l.bytes[i]);
+    t.push_back('\t');
     return t;
 }
 
 void linea_listado(const cod& l, std::string_view codigo, std::string& linea) {
-    const bool con_error = l.error < 0;
+    const bool con_error = l.error != SIN_ERROR;
     const std::string_view cod_texto = con_error ? std::string_view("\t") : codigo;
     linea.resize(4 + cod_texto.size() + l.eti.size() + l.tok.size() + l.ope.size() + 4);
     char* p = linea.data();
@@ -72,17 +67,8 @@ void linea_listado(const cod& l, std::string_view codigo, std::string& linea) {
     p[-1] = '\n';
 }
 
-std::string_view mensaje_error(int estado) {
-    switch (estado) {
-        case ERR_ETIQUETA_NO_VALIDA: return "ERROR: ETIQUETA NO VALIDA\n";
-        case ERR_ETIQUETA_NO_DEFINIDA: return "ERROR: ETIQUETA NO DEFINIDA\n";
-        case ERR_INSTRUCCION_NO_VALIDA: return "ERROR: INSTRUCCION NO VALIDA\n";
-        case ERR_OPERANDO_NO_VALIDO: return "ERROR: OPERANDO NO VALIDO\n";
-        case ERR_MODO_NO_PERMITIDO:
-            return "ERROR: LA INSTRUCCION NO PERMITE ESTE MODO DE DIRECCIONAMIENTO\n";
-        case ERR_SALTO_FUERA_DE_RANGO: return "ERROR: SALTO FUERA DE RANGO\n";
-        default: return {};
-    }
+std::string_view mensaje_error(error_linea error) {
+    return mensajes[static_cast<std::size_t>(error)].texto;
 }
 
 void escribe_pie(std::int64_t con_errores, sumidero& listado) {

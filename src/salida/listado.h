@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "pasos/paso2.h"
+#include "pasos/linea_lst.h"
 #include "salida/hexadecimal.h"
 #include "salida/sumidero.h"
 
@@ -14,17 +14,18 @@ namespace hc12 {
 // El texto de codigo mas largo: TAB, 4 cifras, blanco, 4 cifras y TAB.
 using texto_de_codigo = texto_corto<16>;
 
-// texto_codigo: campo del codigo de operacion seguido del campo del operando;
-// vacio para una linea con error.
+// texto_codigo: campo del codigo de operacion seguido del campo del operando,
+// escritos con las cifras de los bytes de la linea; vacio para una linea con
+// error.
 texto_de_codigo texto_codigo(const cod& linea_lst);
 
 // linea_listado: la linea entera del listado a partir del registro y de su
 // texto de codigo, terminada en "\n".
 void linea_listado(const cod& linea_lst, std::string_view codigo, std::string& linea);
 
-// mensaje_error: mensaje de consola de un estado de error, con su "\n"; vacio
-// para un estado que no es error.
-std::string_view mensaje_error(int estado);
+// mensaje_error: mensaje de consola de un error, con su "\n"; vacio para
+// SIN_ERROR.
+std::string_view mensaje_error(error_linea error);
 
 // escribe_pie: el pie del listado, "%d ERRORES " sin fin de linea.
 void escribe_pie(std::int64_t con_errores, sumidero& listado);

@@ -5,14 +5,6 @@
 namespace hc12 {
 namespace {
 
-// suma_pares: suma de los bytes del texto hexadecimal recien escrito,
-// leidos de nuevo de dos en dos.
-std::uint32_t suma_pares(std::string_view hex) {
-    std::uint32_t suma = 0;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) suma += valor_par(hex[i], hex[i + 1]);
-    return suma;
-}
-
 // cierra_registro: anade a la linea el complemento a uno del byte bajo de la
 // suma, y el fin de linea.
 void cierra_registro(std::string& linea, std::uint32_t suma) {
@@ -20,16 +12,24 @@ void cierra_registro(std::string& linea, std::uint32_t suma) {
     linea.push_back('\n');
 }
 
-// registro_con_direccion: registro de tipo dado con su cuenta, direccion y datos.
-void registro_con_direccion(std::string_view tipo, std::int32_t direccion, std::string_view datos,
-                            std::string& linea) {
-    const std::uint32_t cuenta = static_cast<std::uint32_t>(datos.size() / 2 + 3);
-    linea.assign(tipo);
+// registro_con_direccion: registro S de tipo dado ('1' o '9') con su cuenta, direccion y
+// datos. La suma se hace con los bytes mismos: las cifras que se escriben son
+// las suyas, asi que leerlas de nuevo de dos en dos daria los mismos valores.
+void registro_con_direccion(char tipo, std::int32_t direccion, const std::uint8_t* datos,
+                            std::size_t n, std::string& linea) {
+    const std::uint32_t cuenta = static_cast<std::uint32_t>(n + 3);
+    const std::uint32_t dir = static_cast<std::uint32_t>(direccion) & 0xFFFF;
+    linea.clear();
+    linea.push_back('S');
+    linea.push_back(tipo);
     agrega_hex(linea, cuenta, 2);
-    const std::size_t desde = linea.size();
-    agrega_hex(linea, static_cast<std::uint32_t>(direccion) & 0xFFFF, 4);
-    linea.append(datos);
-    cierra_registro(linea, cuenta + suma_pares(std::string_view(linea).substr(desde)));
+    agrega_hex(linea, dir, 4);
+    std::uint32_t suma = cuenta + (dir >> 8) + (dir & 0xFF);
+    for (std::size_t i = 0; i < n; ++i) {
+        agrega_byte(linea, datos[i]);
+        suma += datos[i];
+    }
+    cierra_registro(linea, suma);
 }
 
 }  // namespace
@@ -58,11 +58,11 @@ void registro_s0(std::string_view nombre_simple, std::string& linea) {
 }
 
 void registro_s1(const reg& r, std::string& linea) {
-    registro_con_direccion("S1", r.memoria, r.cadena, linea);
+    registro_con_direccion('1', r.memoria, r.bytes.data(), r.cuenta, linea);
 }
 
 void registro_s9(std::int32_t inicio, std::string& linea) {
-    registro_con_direccion("S9", inicio, {}, linea);
+    registro_con_direccion('9', inicio, nullptr, 0, linea);
 }
 
 }  // namespace hc12

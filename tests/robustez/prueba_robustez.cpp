@@ -21,7 +21,6 @@
 #include "ejecuta.h"
 #include "invariantes.h"
 #include "mensajes.h"
-#include "operandos/literales.h"
 #include "principal/ensamblador.h"
 
 namespace fs = std::filesystem;
@@ -357,7 +356,6 @@ TEST_P(Robustez, EstadoMensajesYArchivos) {
     if (!tecleado.empty() && tecleado.back() == '\r') tecleado.pop_back();
     const std::string lst = derivado(tecleado, "lst");
     const std::string obj = derivado(tecleado, "s19");
-    hc12::valor_operando = 0;
     const hc12::resultado_memoria r = hc12::ensambla_en_memoria(c.fuente, obj);
     if (obj == invariantes::NOMBRE_OBJETO) {
         EXPECT_EQ(invariantes::comprueba(c.fuente, r), "");

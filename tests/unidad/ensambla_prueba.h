@@ -1,23 +1,68 @@
-// Ensambla una fuente en memoria y guarda, linea a linea, lo que el paso 2
-// dejo en el registro del listado, para mirar estados, codigos y direcciones.
+// Ensambla una fuente en memoria con los dos pasos del programa y guarda,
+// linea a linea, lo que el paso 2 dejo en el registro del listado, para mirar
+// estados, codigos y direcciones.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuente/lector.h"
-#include "fuente/linea.h"
 #include "pasos/ensamblado.h"
-#include "pasos/paso1.h"
-#include "pasos/paso2.h"
+#include "pasos/linea_lst.h"
 #include "principal/ensamblador.h"
 #include "salida/listado.h"
 
 namespace hc12::prueba {
 
+// Estado de una linea como lo cuentan las tablas de las pruebas: su error si
+// lo tiene; si no, la directiva aceptada que cambia algo (ORG, EQU, DS, DC),
+// la forma de la instruccion codificada, o NINGUNO (TITLE, END, linea vacia).
+struct estado {
+    error_linea error = SIN_ERROR;
+    directiva dir = NO_ES_DIRECTIVA;
+    modo_operando forma = OPERANDO_INVALIDO;
+    constexpr estado() = default;
+    constexpr estado(error_linea e) : error(e) {}
+    constexpr estado(directiva d) : dir(d) {}
+    constexpr estado(modo_operando m) : forma(m) {}
+    constexpr bool es_error() const { return error != SIN_ERROR; }
+    bool operator==(const estado&) const = default;
+};
+inline constexpr estado NINGUNO{};
+
+inline std::ostream& operator<<(std::ostream& o, const estado& e) {
+    return o << "{error " << static_cast<int>(e.error) << ", directiva " << static_cast<int>(e.dir)
+             << ", forma " << static_cast<int>(e.forma) << "}";
+}
+
+inline estado estado_de(const cod& l) {
+    if (l.error != SIN_ERROR) return l.error;
+    if (l.dir != NO_ES_DIRECTIVA && l.dir != DIR_TITLE && l.dir != DIR_END) return l.dir;
+    if (l.forma != OPERANDO_INVALIDO) return l.forma;
+    return NINGUNO;
+}
+
+// instruccion_de: el codigo de operacion de la linea, o NO_PERMITIDO.
+inline std::uint16_t instruccion_de(const cod& l) {
+    std::uint16_t c = 0;
+    for (std::size_t i = 0; i < l.bytes_codigo; ++i) c = static_cast<std::uint16_t>(c << 8 | l.bytes[i]);
+    return l.bytes_codigo == 0 ? NO_PERMITIDO : c;
+}
+
+// desplazamiento_de: el desplazamiento de una rama (los bytes tras el codigo,
+// con signo), 0 si no lo lleva.
+inline std::int32_t desplazamiento_de(const cod& l) {
+    const std::size_t n = l.num_bytes - l.bytes_codigo;
+    if (n == 0) return 0;
+    std::int32_t v = 0;
+    for (std::size_t i = l.bytes_codigo; i < l.num_bytes; ++i) v = v << 8 | l.bytes[i];
+    return n == 1 ? static_cast<std::int8_t>(v) : static_cast<std::int16_t>(v);
+}
+
 struct linea_codificada {
-    cod registro;          // sus textos no valen tras la siguiente lectura
+    cod registro;          // sin sus textos, que no valen tras la siguiente lectura
     std::string etiqueta;  // copia del campo de etiqueta
     std::string codigo;    // texto de codigo del listado
     std::int64_t errores_tras_linea = 0;
@@ -28,28 +73,31 @@ struct ensambladura {
     std::vector<linea_codificada> lineas;
 };
 
-// ensambla: paso 1 y paso 2 sobre la fuente ("\n" separa las lineas).
+// Observador que guarda cada linea del paso 2.
+struct guarda_lineas final : observador_paso2 {
+    explicit guarda_lineas(std::vector<linea_codificada>& l) : lineas(l) {}
+    void linea(const cod& l, const ensamblado& e) override {
+        linea_codificada c;
+        c.registro = l;
+        c.etiqueta = std::string(l.eti);
+        c.registro.eti = c.registro.tok = c.registro.ope = {};
+        c.codigo = std::string(texto_codigo(l).vista());
+        c.errores_tras_linea = e.con_errores;
+        lineas.push_back(c);
+    }
+    std::vector<linea_codificada>& lineas;
+};
+
+// ensambla: paso 1 y paso 2 del programa sobre la fuente ("\n" separa las lineas).
 inline ensambladura ensambla(std::string_view fuente) {
     ensambladura r;
     lector_memoria f(fuente);
     ejecuta_paso1(f, r.e);
     f.rebobina();
-    r.e.con_loc = 0;
-    r.e.con_errores = 0;
-    r.e.linea = 0;
-    std::string_view linea;
-    while (f.siguiente(linea)) {
-        ++r.e.linea;
-        const campos c = divide_linea(limpia_linea(linea));
-        linea_codificada l;
-        paso2_linea(r.e, c, l.registro);
-        l.etiqueta = std::string(l.registro.eti);
-        l.registro.eti = l.registro.tok = l.registro.ope = {};
-        l.codigo = std::string(texto_codigo(l.registro).vista());
-        l.errores_tras_linea = r.e.con_errores;
-        r.lineas.push_back(l);
-        if (es_fin_de_paso(c)) break;
-    }
+    sumidero_cadena listado, mensajes, objeto;
+    guarda_lineas guarda(r.lineas);
+    salidas_paso2 s{listado, mensajes, objeto, "PRUEBA", &guarda};
+    ejecuta_paso2(f, r.e, s);
     return r;
 }
 

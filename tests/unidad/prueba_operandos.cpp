@@ -11,50 +11,50 @@
 namespace hc12 {
 namespace {
 
-constexpr std::int32_t SIN_CAMBIO = 0x5A5A5A5A;  // valor previo para ver si cambia
+constexpr std::int32_t SIN_VALOR = 0;  // el resultado no trae valor
 
 struct caso_texto {
     const char* texto;
-    std::int32_t resultado;
-    std::int32_t valor;  // valor_operando tras la llamada
+    clase_texto resultado;
+    std::int32_t valor;  // valor_operando del resultado
 };
 
 TEST(Literales, ValidaOperando) {
     const caso_texto casos[] = {
-        {"", 0, SIN_CAMBIO},
-        {"$", 0, SIN_CAMBIO}, {"@", 0, SIN_CAMBIO},  {"%", 0, SIN_CAMBIO},  // prefijo sin cifras
-        {"007", 1, 7},        {"@17", 1, 15},        {"%1010", 1, 10},
-        {"$0A", 1, 10},       {"$0a", 1, 10},        {"$FFFF", 1, 65535},
-        {"12AB", 0, SIN_CAMBIO}, {"$1G", 0, SIN_CAMBIO}, {"@8", 0, SIN_CAMBIO},
-        {"%2", 0, SIN_CAMBIO},   {"-5", 0, SIN_CAMBIO},  {"+5", 0, SIN_CAMBIO},
-        {"1A", 0, SIN_CAMBIO},   {"_A", 0, SIN_CAMBIO},
-        {"A_1", TEXTO_NOMBRE, SIN_CAMBIO}, {"X", TEXTO_NOMBRE, SIN_CAMBIO},
-        {"ORG", TEXTO_NOMBRE, SIN_CAMBIO},
-        {"LDAA", 0, SIN_CAMBIO},
-        {"\"A", 0, SIN_CAMBIO},    {"\"A\"B", 0, SIN_CAMBIO}, {"\"\xC3\xA9\"", 0, SIN_CAMBIO},
-        {"\",\"", 1, 44},         {"\"A\"", 1, 65},          {"\"0\"", 1, 48},
-        {"\"{\"", 1, 123},
+        {"", TEXTO_INVALIDO, SIN_VALOR},
+        {"$", TEXTO_INVALIDO, SIN_VALOR}, {"@", TEXTO_INVALIDO, SIN_VALOR},  {"%", TEXTO_INVALIDO, SIN_VALOR},  // prefijo sin cifras
+        {"007", TEXTO_LITERAL, 7},        {"@17", TEXTO_LITERAL, 15},        {"%1010", TEXTO_LITERAL, 10},
+        {"$0A", TEXTO_LITERAL, 10},       {"$0a", TEXTO_LITERAL, 10},        {"$FFFF", TEXTO_LITERAL, 65535},
+        {"12AB", TEXTO_INVALIDO, SIN_VALOR}, {"$1G", TEXTO_INVALIDO, SIN_VALOR}, {"@8", TEXTO_INVALIDO, SIN_VALOR},
+        {"%2", TEXTO_INVALIDO, SIN_VALOR},   {"-5", TEXTO_INVALIDO, SIN_VALOR},  {"+5", TEXTO_INVALIDO, SIN_VALOR},
+        {"1A", TEXTO_INVALIDO, SIN_VALOR},   {"_A", TEXTO_INVALIDO, SIN_VALOR},
+        {"A_1", TEXTO_NOMBRE, SIN_VALOR}, {"X", TEXTO_NOMBRE, SIN_VALOR},
+        {"ORG", TEXTO_NOMBRE, SIN_VALOR},
+        {"LDAA", TEXTO_INVALIDO, SIN_VALOR},
+        {"\"A", TEXTO_INVALIDO, SIN_VALOR},    {"\"A\"B", TEXTO_INVALIDO, SIN_VALOR}, {"\"\xC3\xA9\"", TEXTO_INVALIDO, SIN_VALOR},
+        {"\",\"", TEXTO_LITERAL, 44},         {"\"A\"", TEXTO_LITERAL, 65},          {"\"0\"", TEXTO_LITERAL, 48},
+        {"\"{\"", TEXTO_LITERAL, 123},
         // Una constante es de un caracter exactamente.
-        {"\"\"", 0, SIN_CAMBIO},  {"\"AB\"", 0, SIN_CAMBIO},   {"\"ABC\"", 0, SIN_CAMBIO},
+        {"\"\"", TEXTO_INVALIDO, SIN_VALOR},  {"\"AB\"", TEXTO_INVALIDO, SIN_VALOR},   {"\"ABC\"", TEXTO_INVALIDO, SIN_VALOR},
         // Hasta 2^32-1 el literal se lee en complemento a dos; mas alla no vale.
-        {"$FFFFFFFF", 1, -1},     {"$0FFFFFFFF", 1, -1},     {"@37777777777", 1, -1},
-        {"%11111111111111111111111111111111", 1, -1},
-        {"$100000000", 0, SIN_CAMBIO}, {"$1000000FF", 0, SIN_CAMBIO},
-        {"@40000000000", 0, SIN_CAMBIO}, {"@77777777777", 0, SIN_CAMBIO},
-        {"%100000000000000000000000000000000", 0, SIN_CAMBIO},
-        {"2147483647", 1, INT_MAX},
-        {"2147483648", 0, SIN_CAMBIO},           // el decimal no da la vuelta
-        {"99999999999999999999", 0, SIN_CAMBIO},
-        {"\"ABCDEFG\"", 0, SIN_CAMBIO},          // 14 cifras, pero pasa de 2147483647
-        {"\"\x01\x02\x03\x04\x05\x06\x07\x08\x09\"", 0, SIN_CAMBIO},
-        {"\"AB\x01\x02\x03\x04\x05\x06\x07\x08\"", 0, SIN_CAMBIO},  // 15 cifras
-        {"A\xE9", 0, SIN_CAMBIO},                // 0x80..0xFF no es letra
+        {"$FFFFFFFF", TEXTO_LITERAL, -1},     {"$0FFFFFFFF", TEXTO_LITERAL, -1},     {"@37777777777", TEXTO_LITERAL, -1},
+        {"%11111111111111111111111111111111", TEXTO_LITERAL, -1},
+        {"$100000000", TEXTO_INVALIDO, SIN_VALOR}, {"$1000000FF", TEXTO_INVALIDO, SIN_VALOR},
+        {"@40000000000", TEXTO_INVALIDO, SIN_VALOR}, {"@77777777777", TEXTO_INVALIDO, SIN_VALOR},
+        {"%100000000000000000000000000000000", TEXTO_INVALIDO, SIN_VALOR},
+        {"2147483647", TEXTO_LITERAL, INT_MAX},
+        {"2147483648", TEXTO_INVALIDO, SIN_VALOR},           // el decimal no da la vuelta
+        {"99999999999999999999", TEXTO_INVALIDO, SIN_VALOR},
+        {"\"ABCDEFG\"", TEXTO_INVALIDO, SIN_VALOR},          // 14 cifras, pero pasa de 2147483647
+        {"\"\x01\x02\x03\x04\x05\x06\x07\x08\x09\"", TEXTO_INVALIDO, SIN_VALOR},
+        {"\"AB\x01\x02\x03\x04\x05\x06\x07\x08\"", TEXTO_INVALIDO, SIN_VALOR},  // 15 cifras
+        {"A\xE9", TEXTO_INVALIDO, SIN_VALOR},                // 0x80..0xFF no es letra
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        valor_operando = SIN_CAMBIO;
-        EXPECT_EQ(valida_operando(c.texto), c.resultado);
-        EXPECT_EQ(valor_operando, c.valor);
+        const texto_valor r = valida_operando(c.texto);
+        EXPECT_EQ(r.clase, c.resultado);
+        EXPECT_EQ(r.valor_operando, c.valor);
     }
 }
 
@@ -82,43 +82,43 @@ TEST(Literales, ConversoresPosicionales) {
 
 struct caso_modo {
     const char* texto;  // nullptr: el campo no existe
-    int modo;
+    modo_operando modo;
     std::int32_t valor;
 };
 
 TEST(Clasificador, ModoYValorDeCadaOperando) {
     const caso_modo casos[] = {
-        {nullptr, SIN_OPERANDO, SIN_CAMBIO},
+        {nullptr, SIN_OPERANDO, SIN_VALOR},
         {"#$FF", INMEDIATO_8, 255},        {"#255", INMEDIATO_8, 255},
         {"#%11111111", INMEDIATO_8, 255},  {"#$100", INMEDIATO_16, 256},
         {"#@400", INMEDIATO_16, 256},      {"#\"a\"", INMEDIATO_8, 65},
-        {"#\",\"", INMEDIATO_8, 44},       {"#LOOP", REF_ETIQUETA_INM, SIN_CAMBIO},
-        {"#", OPERANDO_INVALIDO, SIN_CAMBIO}, {"#5,X", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"##5", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"#\",\"", INMEDIATO_8, 44},       {"#LOOP", REF_ETIQUETA_INM, SIN_VALOR},
+        {"#", OPERANDO_INVALIDO, SIN_VALOR}, {"#5,X", OPERANDO_INVALIDO, SIN_VALOR},
+        {"##5", OPERANDO_INVALIDO, SIN_VALOR},
         {"0", DIRECTO, 0},                 {"255", DIRECTO, 255},
         {"@17", DIRECTO, 15},              {"%1010", DIRECTO, 10},
         {"256", EXTENDIDO, 256},           {"$FFFF", EXTENDIDO, 65535},
         {"65536", OPERANDO_INVALIDO, 65536}, {"$10000", OPERANDO_INVALIDO, 65536},
         {"$FFFFFFFF", OPERANDO_INVALIDO, -1},
-        {"-1", OPERANDO_INVALIDO, SIN_CAMBIO}, {"12AB", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"\"A", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"-1", OPERANDO_INVALIDO, SIN_VALOR}, {"12AB", OPERANDO_INVALIDO, SIN_VALOR},
+        {"\"A", OPERANDO_INVALIDO, SIN_VALOR},
         {"$10,X", INDEXADO_X, 16},         {"0,X", INDEXADO_X, 0},
-        {"$10,Y", INDEXADO_Y, 16},         {",X", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"LOOP", REF_ETIQUETA, SIN_CAMBIO}, {"ORG", REF_ETIQUETA, SIN_CAMBIO},
-        {"loop,x", REF_ETIQUETA_X, SIN_CAMBIO}, {"A,X", REF_ETIQUETA_X, SIN_CAMBIO},
-        {"LOOP,Y", REF_ETIQUETA_Y, SIN_CAMBIO}, {"LDAA", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"ldaa", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"$10,Y", INDEXADO_Y, 16},         {",X", OPERANDO_INVALIDO, SIN_VALOR},
+        {"LOOP", REF_ETIQUETA, SIN_VALOR}, {"ORG", REF_ETIQUETA, SIN_VALOR},
+        {"loop,x", REF_ETIQUETA_X, SIN_VALOR}, {"A,X", REF_ETIQUETA_X, SIN_VALOR},
+        {"LOOP,Y", REF_ETIQUETA_Y, SIN_VALOR}, {"LDAA", OPERANDO_INVALIDO, SIN_VALOR},
+        {"ldaa", OPERANDO_INVALIDO, SIN_VALOR},
         // Etiquetas como campo de etiqueta, y valores impresos en decimal.
-        {"1LOOP", OPERANDO_INVALIDO, SIN_CAMBIO}, {"4660", EXTENDIDO, 4660},
-        {"-5", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"1LOOP", OPERANDO_INVALIDO, SIN_VALOR}, {"4660", EXTENDIDO, 4660},
+        {"-5", OPERANDO_INVALIDO, SIN_VALOR},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto ? c.texto : "(sin operando)");
-        valor_operando = SIN_CAMBIO;
         const std::optional<std::string_view> t =
             c.texto ? std::optional<std::string_view>(c.texto) : std::nullopt;
-        EXPECT_EQ(es_operando(t), c.modo);
-        EXPECT_EQ(valor_operando, c.valor);
+        const operando_clasificado r = es_operando(t);
+        EXPECT_EQ(r.modo, c.modo);
+        EXPECT_EQ(r.valor_operando, c.valor);
     }
 }
 
@@ -127,45 +127,46 @@ TEST(Clasificador, ModoYValorDeCadaOperando) {
 // vecinas. Un sufijo de indice no valido se rechaza antes de evaluar el valor.
 TEST(Clasificador, FormasQueNoSeCodificanYSusVecinas) {
     const caso_modo casos[] = {
-        {"2,SP", OPERANDO_INVALIDO, SIN_CAMBIO},    {"0,PC", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"2,X+", OPERANDO_INVALIDO, SIN_CAMBIO},    {"1,-X", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"5,+X", OPERANDO_INVALIDO, SIN_CAMBIO},    {"1,X-", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"5,", OPERANDO_INVALIDO, SIN_CAMBIO},      {"1,X,Y", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"$50,#$01", OPERANDO_INVALIDO, SIN_CAMBIO}, {"$8000,$30", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"A,B", OPERANDO_INVALIDO, SIN_CAMBIO},     {"LOOP,SP", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"LOOP,", OPERANDO_INVALIDO, SIN_CAMBIO},   {"5,YX", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"2,SP", OPERANDO_INVALIDO, SIN_VALOR},    {"0,PC", OPERANDO_INVALIDO, SIN_VALOR},
+        {"2,X+", OPERANDO_INVALIDO, SIN_VALOR},    {"1,-X", OPERANDO_INVALIDO, SIN_VALOR},
+        {"5,+X", OPERANDO_INVALIDO, SIN_VALOR},    {"1,X-", OPERANDO_INVALIDO, SIN_VALOR},
+        {"5,", OPERANDO_INVALIDO, SIN_VALOR},      {"1,X,Y", OPERANDO_INVALIDO, SIN_VALOR},
+        {"$50,#$01", OPERANDO_INVALIDO, SIN_VALOR}, {"$8000,$30", OPERANDO_INVALIDO, SIN_VALOR},
+        {"A,B", OPERANDO_INVALIDO, SIN_VALOR},     {"LOOP,SP", OPERANDO_INVALIDO, SIN_VALOR},
+        {"LOOP,", OPERANDO_INVALIDO, SIN_VALOR},   {"5,YX", OPERANDO_INVALIDO, SIN_VALOR},
         // Un desplazamiento indexado pasa de 255: no es extendido.
         {"$100,X", OPERANDO_INVALIDO, 256},         {"$0800,Y", OPERANDO_INVALIDO, 0x800},
         {"$10000,X", OPERANDO_INVALIDO, 0x10000},
         // Literales que no caben o sin cifras, constantes de mas de un caracter.
-        {"$100000010", OPERANDO_INVALIDO, SIN_CAMBIO}, {"$", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"#%", OPERANDO_INVALIDO, SIN_CAMBIO},      {"#$", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"#@", OPERANDO_INVALIDO, SIN_CAMBIO},      {"\"HI\"", OPERANDO_INVALIDO, SIN_CAMBIO},
-        {"#\"AB\"", OPERANDO_INVALIDO, SIN_CAMBIO}, {"\"\"", OPERANDO_INVALIDO, SIN_CAMBIO},
+        {"$100000010", OPERANDO_INVALIDO, SIN_VALOR}, {"$", OPERANDO_INVALIDO, SIN_VALOR},
+        {"#%", OPERANDO_INVALIDO, SIN_VALOR},      {"#$", OPERANDO_INVALIDO, SIN_VALOR},
+        {"#@", OPERANDO_INVALIDO, SIN_VALOR},      {"\"HI\"", OPERANDO_INVALIDO, SIN_VALOR},
+        {"#\"AB\"", OPERANDO_INVALIDO, SIN_VALOR}, {"\"\"", OPERANDO_INVALIDO, SIN_VALOR},
         // Vecinas validas.
         {"5,X", INDEXADO_X, 5},                     {"$FF,Y", INDEXADO_Y, 255},
         {"5,x", INDEXADO_X, 5},                     {"255,X", INDEXADO_X, 255},
-        {"LOOP,X", REF_ETIQUETA_X, SIN_CAMBIO},     {"A,X", REF_ETIQUETA_X, SIN_CAMBIO},
+        {"LOOP,X", REF_ETIQUETA_X, SIN_VALOR},     {"A,X", REF_ETIQUETA_X, SIN_VALOR},
         {"#\"A\"", INMEDIATO_8, 65},               {"\"A\"", DIRECTO, 65},
         {"$FFFF", EXTENDIDO, 65535},                {"$0FF", DIRECTO, 255},
         {"#\",\"", INMEDIATO_8, 44},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        valor_operando = SIN_CAMBIO;
-        EXPECT_EQ(es_operando(c.texto), c.modo);
-        EXPECT_EQ(valor_operando, c.valor);
+        const operando_clasificado r = es_operando(c.texto);
+        EXPECT_EQ(r.modo, c.modo);
+        EXPECT_EQ(r.valor_operando, c.valor);
     }
 }
 
 // Textos de cualquier largo se clasifican enteros, sin limite de bufer.
 TEST(Clasificador, TextosLargosEnteros) {
     const std::string nombre(1000, 'Q');
-    EXPECT_EQ(es_operando(nombre), REF_ETIQUETA);
-    EXPECT_EQ(es_operando(nombre + ",X"), REF_ETIQUETA_X);
-    EXPECT_EQ(es_operando("$" + std::string(990, '0') + "12"), DIRECTO);
-    EXPECT_EQ(valor_operando, 0x12);
-    EXPECT_EQ(es_operando(std::string(1000, '9')), OPERANDO_INVALIDO);
+    EXPECT_EQ(es_operando(nombre).modo, REF_ETIQUETA);
+    EXPECT_EQ(es_operando(nombre + ",X").modo, REF_ETIQUETA_X);
+    const operando_clasificado largo = es_operando("$" + std::string(990, '0') + "12");
+    EXPECT_EQ(largo.modo, DIRECTO);
+    EXPECT_EQ(largo.valor_operando, 0x12);
+    EXPECT_EQ(es_operando(std::string(1000, '9')).modo, OPERANDO_INVALIDO);
 }
 
 TEST(TablaDeSimbolos, BuscaEInserta) {
@@ -209,15 +210,15 @@ TEST(Clasificador, CualquierTextoDaUnCodigo) {
     for (int i = 0; i < 200000; ++i) {
         std::string t(azar(24), ' ');
         for (char& c : t) c = azar(4) == 0 ? static_cast<char>(azar(256)) : alfabeto[azar(alfabeto.size())];
-        const int modo = es_operando(t);
-        ASSERT_TRUE(modo == OPERANDO_INVALIDO || (modo >= INMEDIATO_8 && modo <= REF_ETIQUETA_INM &&
-                                                 modo != SIN_OPERANDO && modo != RELATIVO))
+        const operando_clasificado o = es_operando(t);
+        const modo_operando modo = o.modo;
+        ASSERT_TRUE(static_cast<int>(modo) < NUM_MODOS && modo != SIN_OPERANDO && modo != RELATIVO)
             << t;
         if (modo == INMEDIATO_8 || modo == DIRECTO || modo == INDEXADO_X || modo == INDEXADO_Y) {
-            ASSERT_TRUE(valor_operando >= 0 && valor_operando <= 255) << t;
+            ASSERT_TRUE(o.valor_operando >= 0 && o.valor_operando <= 255) << t;
         }
         if (modo == INMEDIATO_16 || modo == EXTENDIDO) {
-            ASSERT_TRUE(valor_operando >= 256 && valor_operando <= 65535) << t;
+            ASSERT_TRUE(o.valor_operando >= 256 && o.valor_operando <= 65535) << t;
         }
     }
 }

@@ -9,6 +9,9 @@ namespace {
 
 using prueba::ensambla;
 using prueba::valor_de;
+using prueba::estado;
+using prueba::estado_de;
+using prueba::NINGUNO;
 
 // Tamano que el paso 1 da a una linea: el valor de la etiqueta que la sigue.
 // ADEL esta definida mas abajo: una referencia a ella va hacia delante.
@@ -97,15 +100,15 @@ TEST(Paso1, CincuentaEtiquetasComoMucho) {
     EXPECT_EQ(r.e.num_etiquetas, 50);
     EXPECT_EQ(valor_de(r, "E49"), 49);
     EXPECT_EQ(valor_de(r, "E50"), -1);
-    EXPECT_EQ(r.lineas.back().registro.error, ERR_ETIQUETA_NO_DEFINIDA);
-    EXPECT_EQ(r.lineas[50].registro.error, SIN_OPERANDO);  // la definicion no da error
+    EXPECT_EQ(estado_de(r.lineas.back().registro), ERR_ETIQUETA_NO_DEFINIDA);
+    EXPECT_EQ(estado_de(r.lineas[50].registro), SIN_OPERANDO);  // la definicion no da error
 }
 
 // Una linea con su estado, su codigo y su operando esperados tras el paso 2;
 // bytes es lo que avanza el contador.
 struct caso_codificacion {
     const char* linea;
-    int estado;
+    prueba::estado estado;
     const char* codigo;  // texto de codigo del listado
     int bytes;
 };
@@ -149,11 +152,11 @@ TEST(Paso2, TablaDeCodificacion) {
         {" DC.W $1234", DIR_DC_W, "\t1234\t", 2},
         {" DC.W 256", DIR_DC_W, "\t0100\t", 2},
         {" DC.W 5", DIR_DC_W, "\t0005\t", 2},
-        {" TITLE 5", 0, "\t\t", 0},
-        {" END", 0, "\t\t", 0},
-        {" END 5", 0, "\t\t", 0},
-        {"", 0, "\t\t", 0},
-        {"   ; nada", 0, "\t\t", 0},
+        {" TITLE 5", NINGUNO, "\t\t", 0},
+        {" END", NINGUNO, "\t\t", 0},
+        {" END 5", NINGUNO, "\t\t", 0},
+        {"", NINGUNO, "\t\t", 0},
+        {"   ; nada", NINGUNO, "\t\t", 0},
         {" LDAA #$1234", ERR_MODO_NO_PERMITIDO, "", 0},
         {" LDAA", ERR_MODO_NO_PERMITIDO, "", 0},
         {" CLC #5", ERR_MODO_NO_PERMITIDO, "", 0},
@@ -194,12 +197,12 @@ TEST(Paso2, TablaDeCodificacion) {
         SCOPED_TRACE(c.linea);
         const auto r = ensambla(std::string(c.linea) + "\n NOP\n");
         const cod& l = r.lineas[0].registro;
-        EXPECT_EQ(l.error, c.estado);
+        EXPECT_EQ(estado_de(l), c.estado);
         EXPECT_EQ(r.lineas[0].codigo, c.codigo);
         if (r.lineas.size() == 2) {  // END termina el paso: no hay linea siguiente
             EXPECT_EQ(r.lineas[1].registro.contador - l.contador, c.bytes);
         }
-        EXPECT_EQ(r.e.con_errores, c.estado < 0 ? 1 : 0);
+        EXPECT_EQ(r.e.con_errores, c.estado.es_error() ? 1 : 0);
     }
 }
 
@@ -207,7 +210,7 @@ TEST(Paso2, TablaDeCodificacion) {
 TEST(Paso2, AlcanceDeLasRamas) {
     const struct {
         const char* linea;
-        int estado;
+        prueba::estado estado;
         std::int32_t desplazamiento;
     } casos[] = {
         {" ORG $1000\n BRA $1081", RELATIVO, 127},
@@ -223,11 +226,12 @@ TEST(Paso2, AlcanceDeLasRamas) {
         SCOPED_TRACE(c.linea);
         const auto r = ensambla(std::string(c.linea) + "\n NOP\n");
         const cod& l = r.lineas[1].registro;
-        EXPECT_EQ(l.error, c.estado);
-        EXPECT_EQ(l.operando, c.desplazamiento);
-        EXPECT_NE(l.instruccion, NO_PERMITIDO);  // el codigo se conserva
+        EXPECT_EQ(estado_de(l), c.estado);
+        EXPECT_EQ(prueba::desplazamiento_de(l), c.desplazamiento);
+        EXPECT_NE(prueba::instruccion_de(l), NO_PERMITIDO);  // el codigo se conserva
         // Fuera de alcance la rama avanza igual el contador.
-        EXPECT_EQ(r.lineas[2].registro.contador - l.contador, l.instruccion > 0xFF ? 4 : 2);
+        EXPECT_EQ(r.lineas[2].registro.contador - l.contador,
+                  prueba::instruccion_de(l) > 0xFF ? 4 : 2);
     }
 }
 
@@ -245,12 +249,12 @@ TEST(Paso2, EtiquetasComoOperando) {
         " DC.W BAJA\n"
         " TITLE BAJA\n"
         " END BAJA\n");
-    const int esperado[] = {DIR_EQU, DIR_EQU, DIRECTO, EXTENDIDO, ERR_MODO_NO_PERMITIDO,
+    const estado esperado[] = {DIR_EQU, DIR_EQU, DIRECTO, EXTENDIDO, ERR_MODO_NO_PERMITIDO,
                             ERR_MODO_NO_PERMITIDO, ERR_OPERANDO_NO_VALIDO, ERR_OPERANDO_NO_VALIDO,
-                            ERR_OPERANDO_NO_VALIDO, ERR_OPERANDO_NO_VALIDO, ERR_OPERANDO_NO_VALIDO, 0};
+                            ERR_OPERANDO_NO_VALIDO, ERR_OPERANDO_NO_VALIDO, ERR_OPERANDO_NO_VALIDO, NINGUNO};
     ASSERT_EQ(r.lineas.size(), std::size(esperado));
     for (std::size_t i = 0; i < r.lineas.size(); ++i)
-        EXPECT_EQ(r.lineas[i].registro.error, esperado[i]) << "linea " << i + 1;
+        EXPECT_EQ(estado_de(r.lineas[i].registro), esperado[i]) << "linea " << i + 1;
     EXPECT_EQ(r.lineas[2].codigo, "\t96 10\t");
     EXPECT_EQ(r.e.con_errores, 7);
 }
@@ -266,7 +270,7 @@ TEST(Paso2, ReferenciaHaciaDelanteConservaSuTamano) {
         " BRA ETIQ\n"
         "ETIQ NOP\n"
         " LDAA ETIQ\n");
-    EXPECT_EQ(r.lineas[0].registro.error, EXTENDIDO);
+    EXPECT_EQ(estado_de(r.lineas[0].registro), EXTENDIDO);
     EXPECT_EQ(r.lineas[0].codigo, "\tB6 0009\t");
     EXPECT_EQ(r.lineas[2].codigo, "\t16 0009\t");
     EXPECT_EQ(r.lineas[3].codigo, "\t20 00\t");
@@ -292,21 +296,21 @@ TEST(Paso2, EtiquetaRepetida) {
     for (int i = 0; i < 48; ++i) fuente += "E" + std::to_string(i) + " NOP\n";
     fuente += "FUERA NOP\nFUERA NOP\n";  // la 51: ninguna de las dos se marca
     const auto r = ensambla(fuente);
-    EXPECT_EQ(r.lineas[0].registro.error, ERR_OPERANDO_NO_VALIDO);
+    EXPECT_EQ(estado_de(r.lineas[0].registro), ERR_OPERANDO_NO_VALIDO);
     EXPECT_EQ(r.lineas[0].errores_tras_linea, 2);
-    EXPECT_EQ(r.lineas[1].registro.error, SIN_OPERANDO);
-    EXPECT_EQ(r.lineas[2].registro.error, ERR_ETIQUETA_NO_VALIDA);
-    EXPECT_EQ(r.lineas[2].registro.instruccion, 0x53);  // codificada, listada sin codigo
+    EXPECT_EQ(estado_de(r.lineas[1].registro), SIN_OPERANDO);
+    EXPECT_EQ(estado_de(r.lineas[2].registro), ERR_ETIQUETA_NO_VALIDA);
+    EXPECT_EQ(prueba::instruccion_de(r.lineas[2].registro), 0x53);  // codificada, listada sin codigo
     EXPECT_EQ(r.lineas[2].errores_tras_linea, 3);
-    EXPECT_EQ(r.lineas[3].registro.error, SIN_OPERANDO);
+    EXPECT_EQ(estado_de(r.lineas[3].registro), SIN_OPERANDO);
     EXPECT_EQ(r.lineas[3].registro.contador, 2);
     EXPECT_EQ(r.lineas[4].codigo, "\t26 FB\t");   // de 0005 a 0000
-    EXPECT_EQ(r.lineas[5].registro.error, ERR_ETIQUETA_NO_VALIDA);
+    EXPECT_EQ(estado_de(r.lineas[5].registro), ERR_ETIQUETA_NO_VALIDA);
     EXPECT_EQ(valor_de(r, "LOOP"), 0);
     EXPECT_EQ(valor_de(r, "D4"), 2);
     EXPECT_EQ(r.e.num_etiquetas, 50);
-    EXPECT_EQ(r.lineas[r.lineas.size() - 2].registro.error, SIN_OPERANDO);
-    EXPECT_EQ(r.lineas.back().registro.error, SIN_OPERANDO);
+    EXPECT_EQ(estado_de(r.lineas[r.lineas.size() - 2].registro), SIN_OPERANDO);
+    EXPECT_EQ(estado_de(r.lineas.back().registro), SIN_OPERANDO);
     EXPECT_EQ(r.e.con_errores, 4);
 }
 
@@ -316,12 +320,12 @@ TEST(Paso2, EtiquetaNoValidaYOtroError) {
         "2MAL LDAA NADA\n"    // y ademas etiqueta no definida: dos errores, se ve el segundo
         "3MAL FOO 5\n"
         " NOP\n");
-    EXPECT_EQ(r.lineas[0].registro.error, ERR_ETIQUETA_NO_VALIDA);
-    EXPECT_EQ(r.lineas[0].registro.instruccion, 0x86);
+    EXPECT_EQ(estado_de(r.lineas[0].registro), ERR_ETIQUETA_NO_VALIDA);
+    EXPECT_EQ(prueba::instruccion_de(r.lineas[0].registro), 0x86);
     EXPECT_EQ(r.lineas[0].errores_tras_linea, 1);
-    EXPECT_EQ(r.lineas[1].registro.error, ERR_ETIQUETA_NO_DEFINIDA);
+    EXPECT_EQ(estado_de(r.lineas[1].registro), ERR_ETIQUETA_NO_DEFINIDA);
     EXPECT_EQ(r.lineas[1].errores_tras_linea, 3);
-    EXPECT_EQ(r.lineas[2].registro.error, ERR_INSTRUCCION_NO_VALIDA);
+    EXPECT_EQ(estado_de(r.lineas[2].registro), ERR_INSTRUCCION_NO_VALIDA);
     EXPECT_EQ(r.lineas[2].errores_tras_linea, 5);
     EXPECT_EQ(r.lineas[3].registro.contador, 2);
 }
@@ -368,7 +372,7 @@ TEST(Paso2, ContadorMasAllaDe64K) {
         " NOP\n");
     EXPECT_EQ(valor_de(r, "FUERA"), 0x10000);
     EXPECT_EQ(r.lineas[2].registro.contador, 0x10000);
-    EXPECT_EQ(r.lineas[3].registro.error, ERR_OPERANDO_NO_VALIDO);
+    EXPECT_EQ(estado_de(r.lineas[3].registro), ERR_OPERANDO_NO_VALIDO);
     EXPECT_EQ(r.lineas[4].registro.contador, 0x10001);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ensambla_prueba.h"
 #include "operandos/clasificador.h"
+#include "pasos/paso2.h"
 #include "salida/listado.h"
 #include "salida/objeto.h"
 #include "salida/hexadecimal.h"
@@ -13,13 +14,18 @@
 namespace hc12 {
 namespace {
 
-cod registro(std::int32_t contador, std::uint16_t instr, std::int32_t operando, int error,
+using prueba::NINGUNO;
+
+// registro: el registro de una linea dados su codigo de operacion, su operando
+// y su estado, con los bytes que les pone el paso 2.
+cod registro(std::int32_t contador, std::uint16_t instr, std::int32_t operando, prueba::estado e,
              std::string_view eti, std::string_view tok, std::string_view ope) {
     cod l;
     l.contador = contador;
-    l.instruccion = instr;
-    l.operando = operando;
-    l.error = error;
+    l.error = e.error;
+    l.dir = e.dir;
+    if (e.forma != OPERANDO_INVALIDO) pon_instruccion(l, instr, e.forma, operando);
+    if (e.dir == DIR_DC_B || e.dir == DIR_DC_W) pon_constante(l, e.dir, operando);
     l.eti = eti;
     l.tok = tok;
     l.ope = ope;
@@ -53,7 +59,7 @@ TEST(Listado, LineasDeEjemplo) {
         {registro(0x1014, NO_PERMITIDO, 0x41, DIR_DC_B, "", "DC.B", "$41"), "1014\t41\t\t\tDC.B\t$41\n"},
         {registro(0x1015, NO_PERMITIDO, 0x1234, DIR_DC_W, "", "DC.W", "$1234"),
          "1015\t1234\t\t\tDC.W\t$1234\n"},
-        {registro(0x1017, NO_PERMITIDO, 0, 0, "", "END", ""), "1017\t\t\t\tEND\t\n"},
+        {registro(0x1017, NO_PERMITIDO, 0, NINGUNO, "", "END", ""), "1017\t\t\t\tEND\t\n"},
         {registro(0x1017, 0x86, 0, ERR_MODO_NO_PERMITIDO, "", "LDAA", "#$1234"),
          "1017\t\t\tLDAA\t#$1234\n"},
         {registro(0x10000, 0x08, 0, SIN_OPERANDO, "", "INX", ""), "0000\t08 \t\t\tINX\t\n"},
@@ -61,7 +67,7 @@ TEST(Listado, LineasDeEjemplo) {
         {registro(0x2000, 0x20, -1, RELATIVO, "", "BRA", "0"), "2000\t20 FF\t\t\tBRA\t0\n"},
         {registro(0x2000, 0xA6, 9, INDEXADO_X, "", "LDAA", "9,X"), "2000\tA6 E009\t\t\tLDAA\t9,X\n"},
         {registro(0x2000, NO_PERMITIDO, 5, DIR_DC_W, "", "DC.W", "5"), "2000\t0005\t\t\tDC.W\t5\n"},
-        {registro(0x2000, NO_PERMITIDO, 0, 0, "", "", ""), "2000\t\t\t\t\t\n"},
+        {registro(0x2000, NO_PERMITIDO, 0, NINGUNO, "", "", ""), "2000\t\t\t\t\t\n"},
     };
     for (const auto& c : casos) EXPECT_EQ(listado_de(c.l), c.linea);
 }
@@ -77,17 +83,23 @@ TEST(Listado, Pie) {
     EXPECT_EQ(t.texto, "70000 ERRORES ");
 }
 
+// Destino que guarda los registros terminados.
+struct guarda_registros final : destino_registros {
+    void recibe(const reg& x) override { regs.push_back(x); }
+    std::vector<reg> regs;
+};
+
 // registros_de: los registros objeto de una fuente sin errores.
 std::vector<reg> registros_de(std::string_view fuente, std::int32_t* inicio = nullptr) {
     const auto r = prueba::ensambla(fuente);
     EXPECT_EQ(r.e.con_errores, 0);
-    std::vector<reg> regs;
+    guarda_registros g;
     recoleccion rc;
-    rc.destino = [&regs](const reg& x) { regs.push_back(x); };
-    for (const auto& l : r.lineas) recolecta_linea(rc, l.registro, l.codigo, 0);
+    rc.destino = &g;
+    for (const auto& l : r.lineas) recolecta_linea(rc, l.registro, 0);
     termina_recoleccion(rc);
     if (inicio) *inicio = rc.inicio;
-    return regs;
+    return g.regs;
 }
 
 std::string texto(const std::vector<reg>& regs) {
@@ -95,7 +107,9 @@ std::string texto(const std::vector<reg>& regs) {
     for (const reg& r : regs) {
         std::string d;
         agrega_hex(d, static_cast<std::uint32_t>(r.memoria), 4);
-        s += d + ":" + r.cadena + " ";
+        d += ":";
+        for (std::size_t i = 0; i < r.cuenta; ++i) agrega_byte(d, r.bytes[i]);
+        s += d + " ";
     }
     return s;
 }
@@ -131,15 +145,31 @@ TEST(Objeto, AperturaDeRegistros) {
 }
 
 TEST(Objeto, NadaTrasElPrimerError) {
-    std::vector<reg> regs;
+    guarda_registros g;
     recoleccion rc;
-    rc.destino = [&regs](const reg& x) { regs.push_back(x); };
+    rc.destino = &g;
     const auto r = prueba::ensambla(" NOP\n NOP\n FOO\n NOP\n");
-    for (const auto& l : r.lineas) recolecta_linea(rc, l.registro, l.codigo, l.errores_tras_linea);
+    for (const auto& l : r.lineas) recolecta_linea(rc, l.registro, l.errores_tras_linea);
     termina_recoleccion(rc);
-    EXPECT_EQ(texto(regs), "0000:A7A7 ");
-    EXPECT_EQ(limpia_cadena("\t1820 FFFC\t").vista(), "1820FFFC");
-    EXPECT_EQ(limpia_cadena("\t\t").vista(), "");
+    EXPECT_EQ(texto(g.regs), "0000:A7A7 ");
+}
+
+// Lo que recoge el objeto de una linea son las cifras de su texto de codigo
+// sin sus TAB ni sus blancos (lo que antes sacaba limpia_cadena del texto).
+TEST(Objeto, BytesSonLasCifrasDelTextoDeCodigo) {
+    const auto r = prueba::ensambla(" LBRA 0\n LDAA 9,X\n CLC\n DC.B 256\n ORG 5\n");
+    ASSERT_EQ(r.lineas.size(), 5u);
+    const char* const cifras[] = {"1820FFFC", "A6E009", "10FE", "0100", ""};
+    for (std::size_t k = 0; k < r.lineas.size(); ++k) {
+        std::string limpio;
+        for (char c : r.lineas[k].codigo)
+            if (c != '\t' && c != ' ') limpio.push_back(c);
+        std::string bytes;
+        const cod& l = r.lineas[k].registro;
+        for (std::size_t i = 0; i < l.num_bytes; ++i) agrega_byte(bytes, l.bytes[i]);
+        EXPECT_EQ(limpio, cifras[k]);
+        EXPECT_EQ(bytes, limpio);
+    }
 }
 
 std::string registro_s0(std::string_view nombre) {
@@ -160,8 +190,9 @@ std::string registro_s9(std::int32_t inicio) {
 
 TEST(Srec, RegistrosDeEjemplo) {
     EXPECT_EQ(registro_s0("DEMO"), "S00A000044454D4F2E7072C0\n");
-    EXPECT_EQ(registro_s1({0x4000, "8605C6037A0800"}), "S10A40008605C6037A0800DF\n");
-    EXPECT_EQ(registro_s1({0, ""}), "S1030000FC\n");
+    EXPECT_EQ(registro_s1({0x4000, {0x86, 0x05, 0xC6, 0x03, 0x7A, 0x08, 0x00}, 7}),
+              "S10A40008605C6037A0800DF\n");
+    EXPECT_EQ(registro_s1({0, {}, 0}), "S1030000FC\n");
     EXPECT_EQ(registro_s9(0x4000), "S9034000BC\n");
     EXPECT_EQ(registro_s9(0x14000), "S9034000BC\n");
     EXPECT_EQ(registro_s0("demo"), "S00A000064656D6F2E707240\n");

@@ -65,14 +65,14 @@ TEST(Tablas, BusquedasExactas) {
     for (const char* no : {"ldaa", "Ldaa", "LDAAX", "MOVB", "EMACS", "LDA", "ORG", " LDAA", ""})
         EXPECT_EQ(es_token(no), -1) << no;
     // Cada directiva se reconoce, con un codigo propio, y no es una instruccion.
-    std::set<int> codigos;
+    std::set<directiva> codigos;
     for (const char* d : {"TITLE", "ORG", "EQU", "DS.B", "DS.W", "DC.B", "DC.W", "END"}) {
-        EXPECT_GE(es_directiva(d), 0) << d;
+        EXPECT_NE(es_directiva(d), NO_ES_DIRECTIVA) << d;
         EXPECT_EQ(es_token(d), -1) << d;
         codigos.insert(es_directiva(d));
     }
     EXPECT_EQ(codigos.size(), 8u);
-    for (const char* no : {"org", "End", "LDAA", "DS", "DC.L", ""}) EXPECT_EQ(es_directiva(no), -1) << no;
+    for (const char* no : {"org", "End", "LDAA", "DS", "DC.L", ""}) EXPECT_EQ(es_directiva(no), NO_ES_DIRECTIVA) << no;
 }
 
 // Cada mnemonica esta exactamente en el grupo que dice la columna de grupos
