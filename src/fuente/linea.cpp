@@ -121,17 +121,18 @@ const char* divide_byte_a_byte(const char* p, const char* fin, campos& c) {
 }
 
 #if defined(__SSE2__)
-// Mascaras de bits de los 64 bytes de una ventana, un bit por byte: los
-// blancos, los cortes (LF, CR y ";") y los LF.
+// Mascaras de bits de los primeros 16 * TROZOS bytes de la linea, un bit por
+// byte: los blancos, los cortes (LF, CR y ";") y los LF.
 struct mascaras {
     std::uint64_t blancos = 0, cortes = 0, lf = 0;
 };
 
+template <int TROZOS>
 mascaras mascaras_de(const char* p) {
     const __m128i blanco = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r'), comentario = _mm_set1_epi8(';');
     mascaras m;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < TROZOS; ++k) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
         const __m128i l = _mm_cmpeq_epi8(v, lf);
         const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, blanco), _mm_cmpeq_epi8(v, tab));
@@ -147,26 +148,29 @@ mascaras mascaras_de(const char* p) {
 }
 
 // divide_en_ventana: divide_directa de una vez para una linea cuyo primer
-// corte cae en sus primeros 64 bytes, como casi todas: las palabras son los
-// tramos de bits que no son blanco ni corte. false si el corte cae mas lejos.
+// corte cae en sus primeros 16 * TROZOS bytes (en los primeros 32, casi
+// todas): las palabras son los tramos de bits que no son blanco ni corte.
+// false si el corte cae mas lejos.
+template <int TROZOS>
 bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& sigue) {
-    const mascaras m = mascaras_de(p);
+    const mascaras m = mascaras_de<TROZOS>(p);
     if (m.cortes == 0) return false;
     const int s = std::countr_zero(m.cortes);
     std::uint64_t resto = ~(m.blancos | m.cortes) & ((std::uint64_t{1} << s) - 1);
     std::string_view palabra[3];
     int n = 0;
     for (; resto != 0 && n < 3; ++n) {
+        // Sumar el bit mas bajo de un tramo lo borra y enciende el que lo sigue.
+        const std::uint64_t tras = resto + (resto & (~resto + 1));
         const int ini = std::countr_zero(resto);
-        const int largo = std::countr_one(resto >> ini);
-        palabra[n] = std::string_view(p + ini, static_cast<std::size_t>(largo));
-        resto &= ~(((std::uint64_t{1} << largo) - 1) << ini);
+        palabra[n] = std::string_view(p + ini, static_cast<std::size_t>(std::countr_zero(tras) - ini));
+        resto &= tras;
     }
     // Un CR que no acaba la linea une lo que tiene a los lados: importa si
     // toca a una de las tres primeras palabras.
     sigue = nullptr;
     if (p[s] == '\r' && p[s + 1] != '\n' && resto == 0) return true;
-    const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : fin_de_linea(p + 64, fin);
+    const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : fin_de_linea(p + 16 * TROZOS, fin);
     if (lf == fin) return true;
     c = reparte(palabra, n);
     sigue = lf + 1;
@@ -178,7 +182,8 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
 
 const char* divide_directa(const char* p, const char* fin, campos& c) {
 #if defined(__SSE2__)
-    if (const char* sigue = nullptr; divide_en_ventana(p, fin, c, sigue)) return sigue;
+    if (const char* sigue = nullptr; divide_en_ventana<2>(p, fin, c, sigue)) return sigue;
+    if (const char* sigue = nullptr; divide_en_ventana<4>(p, fin, c, sigue)) return sigue;
 #endif
     return divide_byte_a_byte(p, fin, c);
 }
