@@ -318,6 +318,20 @@ medida mide(const programas& p, const std::string& carpeta_fuentes, const std::s
     return m;
 }
 
+// maquina: el modelo del procesador, los que hay y la carga media de un
+// minuto, para saber de donde salen las cifras y cuanto ruido pueden llevar.
+std::string maquina() {
+    const std::string cpu = lee_archivo("/proc/cpuinfo");
+    std::string modelo = "?";
+    if (const std::size_t p = cpu.find("model name"); p != std::string::npos) {
+        const std::size_t dos = cpu.find(':', p), fin = cpu.find('\n', p);
+        if (dos < fin) modelo = cpu.substr(dos + 2, fin - dos - 2);
+    }
+    const std::string carga = lee_archivo("/proc/loadavg");
+    return modelo + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " procesadores, carga " +
+           carga.substr(0, carga.find(' '));
+}
+
 double ms(double s) { return s * 1e3; }
 double mib(long kib) { return static_cast<double>(kib) / 1024.0; }
 
@@ -362,9 +376,11 @@ int main(int argc, char** argv) {
     const int rep_medio = argc > 7 ? std::atoi(argv[7]) : 15;
     const int rep_vacio = argc > 8 ? std::atoi(argv[8]) : 41;
 
-    std::printf("Mediciones: medianas de %d, %d, %d y %d tandas (mas una de calentamiento); cada tanda\n"
-                "corre, uno tras otro, el ensamblador, el piso de E/S y el piso lexico\n\n",
+    std::printf("Mediciones: medianas de tandas alternadas (VACIO %d, PROGRAMA %d, MEDIO %d, GRANDE %d,\n"
+                "mas una de calentamiento); cada tanda corre el ensamblador, el piso de E/S y el piso\n"
+                "lexico, en un orden que rota de una tanda a otra\n\n",
                 rep_vacio, rep_programa, rep_medio, rep_grande);
+    std::printf("Maquina al empezar: %s\n", maquina().c_str());
     std::fflush(stdout);
     std::vector<medida> ms_;
     const struct {
@@ -378,6 +394,7 @@ int main(int argc, char** argv) {
         if (!fallo) ms_.push_back(mide(p, carpeta, f.fuente, f.rep));
     if (fallo) return 1;
 
+    std::printf("Maquina al terminar: %s\n\n", maquina().c_str());
     std::printf("  %-13s %8s %5s | %-22s | %-21s | %-7s | %s\n", "", "", "", "ensamblador", "piso de E/S",
                 "p. lex.", "razon");
     std::printf("  %-13s %8s %5s | %8s %7s %5s | %7s %7s %5s | %7s | %5s %5s\n", "fuente", "lineas", "MiB",
