@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "instrucciones/tablas.h"
+#include "operandos/clasificador.h"
 #include "mensajes.h"
 
 namespace invariantes {
@@ -193,6 +194,20 @@ std::string comprueba_formas(const std::vector<campos_fuente>& fuente_leida) {
     return {};
 }
 
+// comprueba_clasificador: los dos caminos del clasificador (las formas
+// corrientes de una pasada y el general) dan lo mismo con cada etiqueta y
+// cada operando de la fuente.
+std::string comprueba_clasificador(const std::vector<campos_fuente>& fuente_leida) {
+    for (std::size_t k = 0; k < fuente_leida.size(); ++k)
+        for (std::string_view t : {fuente_leida[k].eti, fuente_leida[k].ope}) {
+            if (t.empty()) continue;
+            const hc12::operando_clasificado a = hc12::es_operando(t), b = hc12::es_operando_general(t);
+            if (a.modo != b.modo || a.valor_operando != b.valor_operando)
+                return describe("los dos caminos del clasificador no coinciden", k);
+        }
+    return {};
+}
+
 // comprueba_objeto: el archivo objeto de una fuente sin errores frente a los
 // bytes y la direccion de inicio que muestra el listado.
 std::string comprueba_objeto(std::string_view objeto, const std::vector<byte_situado>& del_listado,
@@ -255,6 +270,7 @@ std::string comprueba(std::string_view fuente, const hc12::resultado_memoria& r)
     if (lineas->size() != fuente_leida.size())
         return "el listado tiene " + std::to_string(lineas->size()) + " lineas y se leyeron " +
                std::to_string(fuente_leida.size());
+    if (std::string f = comprueba_clasificador(fuente_leida); !f.empty()) return f;
 
     std::int64_t lineas_con_error = 0;
     std::vector<byte_situado> bytes;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "instrucciones/tablas.h"
 #include "operandos/literales.h"
 
 namespace hc12 {
@@ -64,9 +65,72 @@ modo_operando modo_nombre(bool inm, int idx) {
     return inm ? REF_ETIQUETA_INM : REF_ETIQUETA;
 }
 
+// cifra_hex: el valor de una cifra hexadecimal en mayuscula o minuscula, o -1.
+constexpr int cifra_hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+constexpr bool es_mayuscula(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+
+// forma_corriente: las formas de casi todos los operandos, de una pasada y
+// sin copia: "$" y cifras hexadecimales, cifras decimales o un nombre en
+// mayusculas, con "#" delante o con ",X" o ",Y" detras. Da lo mismo que el
+// camino general; false si el texto no es de esas formas (o si su valor no
+// cabe: de eso tambien decide el camino general).
+bool forma_corriente(std::string_view t, operando_clasificado& r) {
+    const std::size_t n = t.size();
+    const bool inm = n > 0 && t[0] == '#';
+    std::size_t i = inm ? 1 : 0;
+    if (i >= n) return false;
+    const std::size_t ini = i;
+    std::uint64_t v = 0;
+    const bool literal = !es_mayuscula(t[i]);
+    if (t[i] == '$') {
+        for (++i; i < n && cifra_hex(t[i]) >= 0; ++i) {
+            v = v * 16 + static_cast<unsigned>(cifra_hex(t[i]));
+            if (v > UINT32_MAX) return false;
+        }
+        if (i == ini + 1) return false;
+    } else if (es_cifra(t[i])) {
+        for (; i < n && es_cifra(t[i]); ++i) {
+            v = v * 10 + static_cast<unsigned>(t[i] - '0');
+            if (v > INT32_MAX) return false;
+        }
+    } else if (!literal) {
+        for (++i; i < n && (es_mayuscula(t[i]) || es_cifra(t[i]) || t[i] == '_');) ++i;
+    } else {
+        return false;
+    }
+    int idx = 0;
+    if (i < n) {  // solo un sufijo de indice, y sin "#"
+        if (inm || t[i] != ',' || i + 2 != n) return false;
+        const char x = t[i + 1];
+        if (x == 'X' || x == 'x') idx = 1;
+        else if (x == 'Y' || x == 'y') idx = 2;
+        else return false;
+    }
+    if (literal) {
+        const std::int32_t valor = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+        r = {modo_literal(valor, inm, idx), valor};
+    } else {
+        r = {es_token(t.substr(ini, i - ini)) == -1 ? modo_nombre(inm, idx) : OPERANDO_INVALIDO, 0};
+    }
+    return true;
+}
+
 }  // namespace
 
 operando_clasificado es_operando(std::optional<std::string_view> texto) {
+    if (!texto) return {SIN_OPERANDO, 0};
+    if (operando_clasificado r; forma_corriente(*texto, r)) return r;
+    return es_operando_general(texto);
+}
+
+operando_clasificado es_operando_general(std::optional<std::string_view> texto) {
     if (!texto) return {SIN_OPERANDO, 0};
     const copia_mayusculas buffer(*texto);
     const std::string_view t = buffer.vista;

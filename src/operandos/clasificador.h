@@ -51,7 +51,15 @@ struct operando_clasificado {
 // es_operando: modo y valor del texto (ausente: SIN_OPERANDO). Trabaja sobre
 // una copia en mayusculas. Tambien sirve para probar que un campo de etiqueta
 // es un nombre: lo es cuando da REF_ETIQUETA.
+// Las formas corrientes ("$" y cifras, cifras, un nombre en mayusculas, con
+// "#" o con ",X" o ",Y") se clasifican de una pasada sobre el texto mismo;
+// las demas, por es_operando_general.
 operando_clasificado es_operando(std::optional<std::string_view> texto);
+
+// es_operando_general: la misma clasificacion para cualquier texto, por el
+// camino de la copia en mayusculas y la maquina de estados de los literales.
+// Da siempre lo que es_operando; las pruebas comparan los dos caminos.
+operando_clasificado es_operando_general(std::optional<std::string_view> texto);
 
 // clasifica_valor: modo y valor de un valor ya conocido, el de una etiqueta:
 // DIRECTO de 0 a 255, EXTENDIDO de 256 a 65535, OPERANDO_INVALIDO fuera. Es lo

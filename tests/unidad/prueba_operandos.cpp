@@ -223,5 +223,36 @@ TEST(Clasificador, CualquierTextoDaUnCodigo) {
     }
 }
 
+// Propiedad: las formas corrientes, que es_operando clasifica de una pasada
+// sin copia, dan lo mismo que el camino general, tambien junto a sus bordes:
+// cifras de mas, minusculas, mnemonicas, sufijos de indice no validos.
+TEST(Clasificador, FormasCorrientesComoElCaminoGeneral) {
+    std::uint32_t semilla = 777;
+    auto azar = [&semilla](std::uint32_t n) {
+        semilla = semilla * 1664525u + 1013904223u;
+        return (semilla >> 8) % n;
+    };
+    const auto de = [&azar](std::string_view letras, std::uint32_t maximo) {
+        std::string r(azar(maximo + 1), ' ');
+        for (char& c : r) c = letras[azar(static_cast<std::uint32_t>(letras.size()))];
+        return r;
+    };
+    static const char* const nombres[] = {"LDAA", "ldaa", "BUCLE", "Bucle", "X", "A_1", "NOP", "END"};
+    static const char* const sufijos[] = {"", "", "", ",X", ",x", ",Y", ",y", ",S", ",Z", ",SP", ",", ",XY", "+", "G"};
+    for (int i = 0; i < 100000; ++i) {
+        std::string t = azar(3) == 0 ? "#" : "";
+        switch (azar(4)) {
+            case 0: t += "$" + de("0123456789ABCDEFabcdefG", 10); break;
+            case 1: t += de("0123456789", 11); break;
+            case 2: t += nombres[azar(std::size(nombres))]; break;
+            default: t += de("ABCZaz019_", 6); break;
+        }
+        t += sufijos[azar(std::size(sufijos))];
+        const operando_clasificado a = es_operando(t), b = es_operando_general(t);
+        ASSERT_EQ(a.modo, b.modo) << t;
+        ASSERT_EQ(a.valor_operando, b.valor_operando) << t;
+    }
+}
+
 }  // namespace
 }  // namespace hc12
