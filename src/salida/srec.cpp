@@ -12,24 +12,35 @@ void cierra_registro(std::string& linea, std::uint32_t suma) {
     linea.push_back('\n');
 }
 
-// registro_con_direccion: registro S de tipo dado ('1' o '9') con su cuenta, direccion y
-// datos. La suma se hace con los bytes mismos: las cifras que se escriben son
-// las suyas, asi que leerlas de nuevo de dos en dos daria los mismos valores.
+// pon_byte: las dos cifras hexadecimales de un byte en p; el byte siguiente.
+char* pon_byte(char* p, std::uint32_t b) {
+    p[0] = "0123456789ABCDEF"[(b >> 4) & 0xF];
+    p[1] = "0123456789ABCDEF"[b & 0xF];
+    return p + 2;
+}
+
+// registro_con_direccion: registro S de tipo dado ('1' o '9') con su cuenta,
+// direccion y datos, escrito de una vez en la linea ya de su largo. La suma
+// se hace con los bytes mismos: las cifras que se escriben son las suyas, asi
+// que leerlas de nuevo de dos en dos daria los mismos valores.
 void registro_con_direccion(char tipo, std::int32_t direccion, const std::uint8_t* datos,
                             std::size_t n, std::string& linea) {
     const std::uint32_t cuenta = static_cast<std::uint32_t>(n + 3);
     const std::uint32_t dir = static_cast<std::uint32_t>(direccion) & 0xFFFF;
-    linea.clear();
-    linea.push_back('S');
-    linea.push_back(tipo);
-    agrega_hex(linea, cuenta, 2);
-    agrega_hex(linea, dir, 4);
+    linea.resize(2 + 2 * (cuenta + 1) + 1);  // "S1", cuenta, direccion, datos, suma y "\n"
+    char* p = linea.data();
+    *p++ = 'S';
+    *p++ = tipo;
+    p = pon_byte(p, cuenta);
+    p = pon_byte(p, dir >> 8);
+    p = pon_byte(p, dir & 0xFF);
     std::uint32_t suma = cuenta + (dir >> 8) + (dir & 0xFF);
     for (std::size_t i = 0; i < n; ++i) {
-        agrega_byte(linea, datos[i]);
+        p = pon_byte(p, datos[i]);
         suma += datos[i];
     }
-    cierra_registro(linea, suma);
+    p = pon_byte(p, ~suma & 0xFF);
+    *p = '\n';
 }
 
 }  // namespace
