@@ -4,9 +4,7 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace hc12 {
@@ -314,15 +312,11 @@ namespace detalle {
 // longitud: textos distintos dan claves distintas (tambien con un byte 0
 // dentro), y el orden de las claves es el orden ASCII de los textos.
 constexpr std::uint64_t clave(std::string_view t) {
+    // Byte a byte y con el largo acotado: el compilador lo desenrolla, sin la
+    // llamada a memcpy de largo variable que costaba mas que la busqueda.
     std::uint64_t k = 0;
-    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
-        for (std::size_t i = 0; i < 5; ++i)
-            k = (k << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
-    } else {
-        // Los caracteres, el primero en el byte bajo, pasan a ir de mayor a menor.
-        std::memcpy(&k, t.data(), t.size() < 5 ? t.size() : 5);
-        k = __builtin_bswap64(k) >> 24;
-    }
+    for (std::size_t i = 0; i < 5; ++i)
+        k = (k << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
     return (k << 8) | t.size();
 }
 
