@@ -137,8 +137,12 @@ constexpr elecciones calcula_todas(paso p) {
         for (int m = 0; m < NUM_MODOS; ++m) r[i][m] = calcula(i, static_cast<modo_operando>(m), p);
     return r;
 }
-constexpr std::array<elecciones, 2> tabla_elecciones = {calcula_todas(paso::primero),
-                                                        calcula_todas(paso::segundo)};
+// Un paso por constante: cada una se evalua aparte, y las dos juntas pasan
+// del limite de pasos de evaluacion que clang pone a una sola (el fuzzer se
+// compila con clang).
+constexpr elecciones elecciones_paso1 = calcula_todas(paso::primero);
+constexpr elecciones elecciones_paso2 = calcula_todas(paso::segundo);
+constexpr std::array<elecciones, 2> tabla_elecciones = {elecciones_paso1, elecciones_paso2};
 
 }  // namespace
 
