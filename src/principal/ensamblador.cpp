@@ -54,7 +54,8 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
         linea_listado(linea_lst, codigo.vista(), salida);
         s.listado.escribe_linea(salida);
         if (!s.listado.bien()) return false;
-        if (linea_lst.error != SIN_ERROR) s.mensajes.escribe(mensaje_error(linea_lst.error));
+        if (linea_lst.error != SIN_ERROR)
+            s.mensajes.escribe_mensaje(e.linea, mensaje_error(linea_lst.error));
         recolecta_linea(r, linea_lst, e.con_errores);
         if (s.observador) s.observador->linea(linea_lst, e);
         if (es_fin_de_paso(c)) break;

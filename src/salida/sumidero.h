@@ -2,6 +2,7 @@
 // uno de estos, sea un archivo, la consola o una cadena en memoria.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ struct sumidero {
     virtual void escribe(std::string_view texto) = 0;
     // escribe_linea: anade una linea entera, terminada en su unico "\n".
     virtual void escribe_linea(std::string_view linea) { escribe(linea); }
+    // escribe_mensaje: el mensaje de error, con su "\n", de la linea numero
+    // linea de la fuente (contadas desde 1). El dialogo solo muestra el
+    // mensaje; la linea de ordenes la antepone con el nombre del archivo.
+    virtual void escribe_mensaje(std::int64_t linea, std::string_view mensaje) {
+        (void)linea;
+        escribe(mensaje);
+    }
     // bien: false desde que una escritura fallo.
     virtual bool bien() const { return true; }
 };
