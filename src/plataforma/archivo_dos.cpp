@@ -8,14 +8,38 @@
 #include "plataforma/senales.h"
 
 namespace hc12 {
+namespace {
+
+// anota: guarda en causa el error del sistema de un fallo, si es el primero.
+void anota(int& causa) {
+    if (causa == 0) causa = error_del_sistema();
+}
+
+}  // namespace
 
 lector_archivo::~lector_archivo() {
     if (fd != SIN_DESCRIPTOR) cierra_descriptor(fd);
 }
 
+std::ptrdiff_t lector_archivo::lee(char* p, std::size_t n) {
+    olvida_error();
+    const std::ptrdiff_t r = lee_bloque(fd, p, n);
+    if (r < 0) anota(causa);
+    return r;
+}
+
+bool lector_archivo::vuelve() {
+    olvida_error();
+    const bool ok = vuelve_al_principio(fd);
+    if (!ok) anota(causa);
+    return ok;
+}
+
 bool abre_fuente(const std::string& nombre, lector_archivo& f) {
     if (nombre.empty() || nombre.find('\0') != std::string::npos) return false;
+    olvida_error();
     f.fd = abre_para_leer(nombre);
+    if (f.fd == SIN_DESCRIPTOR) anota(f.causa);
     return f.fd != SIN_DESCRIPTOR;
 }
 
@@ -56,29 +80,43 @@ void escritor_dos::escribe_linea(std::string_view linea) {
 }
 
 bool escritor_dos::vacia() {
-    if (!error && usado > 0) error = !escribe_todo(fd, bufer.data(), usado);
+    if (!error && usado > 0) {
+        olvida_error();
+        error = !escribe_todo(fd, bufer.data(), usado);
+        if (error) anota(causa);
+    }
     usado = 0;
     return !error;
 }
 
 bool escritor_dos::cierra() {
     vacia();
-    if (fd != SIN_DESCRIPTOR && !cierra_descriptor(fd)) error = true;
+    olvida_error();
+    if (fd != SIN_DESCRIPTOR && !cierra_descriptor(fd)) {
+        error = true;
+        anota(causa);
+    }
     fd = SIN_DESCRIPTOR;
     return !error;
 }
 
 bool crea_archivo(const std::string& nombre, descriptor fuente, escritor_dos& w) {
     if (nombre.find('\0') != std::string::npos || mismo_archivo(fuente, nombre)) return false;
+    olvida_error();
     w.fd = crea_para_escribir(nombre);
+    if (w.fd == SIN_DESCRIPTOR) anota(w.causa);
     return w.fd != SIN_DESCRIPTOR;
 }
 
 bool crea_temporal(const std::string& destino, descriptor fuente, objeto_temporal& o) {
     o.destino = destino;
     if (destino.find('\0') != std::string::npos || mismo_archivo(fuente, destino)) return false;
+    olvida_error();
     o.w.fd = crea_temporal_junto(destino, o.temporal);
-    if (o.w.fd == SIN_DESCRIPTOR) return false;
+    if (o.w.fd == SIN_DESCRIPTOR) {
+        anota(o.w.causa);
+        return false;
+    }
     registra_temporal(o.temporal.c_str());
     return true;
 }
@@ -90,7 +128,12 @@ bool confirma(objeto_temporal& o, descriptor fuente) {
     bool ok = o.w.vacia();
     ok = o.w.cierra() && ok;
     // El nombre pudo pasar a designar la fuente mientras se ensamblaba.
-    ok = ok && !mismo_archivo(fuente, o.destino) && sustituye(o.temporal, o.destino);
+    ok = ok && !mismo_archivo(fuente, o.destino);
+    olvida_error();
+    if (ok && !sustituye(o.temporal, o.destino)) {
+        ok = false;
+        anota(o.w.causa);
+    }
     if (!ok) borra_archivo(o.temporal);
     registra_temporal(nullptr);
     return ok;

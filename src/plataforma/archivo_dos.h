@@ -24,10 +24,11 @@ public:
     ~lector_archivo() override;
 
     descriptor fd = SIN_DESCRIPTOR;
+    int causa = 0;  // error del sistema del primer fallo; 0 si no dio razon
 
 private:
-    std::ptrdiff_t lee(char* p, std::size_t n) override { return lee_bloque(fd, p, n); }
-    bool vuelve() override { return vuelve_al_principio(fd); }
+    std::ptrdiff_t lee(char* p, std::size_t n) override;
+    bool vuelve() override;
 };
 
 // abre_fuente: abre para leer el archivo de ese nombre. Un nombre con un byte
@@ -53,6 +54,7 @@ struct escritor_dos final : sumidero {
     std::vector<char> bufer = std::vector<char>(1 << 16);
     std::size_t usado = 0;  // bytes de bufer pendientes de escribir
     bool error = false;
+    int causa = 0;          // error del sistema del primer fallo; 0 si no dio razon
 };
 
 // crea_archivo: crea o vacia el archivo para escribir, salvo si es la fuente.

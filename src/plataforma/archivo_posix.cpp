@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,8 +57,13 @@ descriptor abre_para_leer(const std::string& nombre) {
     const int fd = open(nombre.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return SIN_DESCRIPTOR;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool visto = fstat(fd, &st) == 0;
+    if (!visto || !S_ISREG(st.st_mode)) {
+        // De una carpeta se dice que lo es; una tuberia o un dispositivo se
+        // abrieron bien y el sistema no tiene razon que dar.
+        const int razon = !visto ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
         close(fd);
+        errno = razon;
         return SIN_DESCRIPTOR;
     }
     return fd;
@@ -92,5 +98,11 @@ bool sustituye(const std::string& origen, const std::string& destino) {
 }
 
 void borra_archivo(const std::string& nombre) { unlink(nombre.c_str()); }
+
+void olvida_error() { errno = 0; }
+
+int error_del_sistema() { return errno; }
+
+std::string texto_del_error(int codigo) { return std::strerror(codigo); }
 
 }  // namespace hc12

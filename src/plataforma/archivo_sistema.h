@@ -55,4 +55,14 @@ bool sustituye(const std::string& origen, const std::string& destino);
 // borra_archivo: borra el archivo de ese nombre, si puede.
 void borra_archivo(const std::string& nombre);
 
+// Por que fallo una operacion, para decirselo al usuario con las palabras del
+// sistema. olvida_error deja el ultimo error del sistema (errno o
+// GetLastError) en 0 antes de la operacion; si despues de fallar
+// error_del_sistema da 0, el sistema no dio ninguna razon.
+void olvida_error();
+int error_del_sistema();
+// texto_del_error: la razon que da el sistema para ese codigo, sin punto ni
+// fin de linea al final.
+std::string texto_del_error(int codigo);
+
 }  // namespace hc12

@@ -165,4 +165,22 @@ void borra_archivo(const std::string& nombre) {
     if (utf16_de(nombre, w)) DeleteFileW(w.c_str());
 }
 
+void olvida_error() { SetLastError(0); }
+
+int error_del_sistema() { return static_cast<int>(GetLastError()); }
+
+std::string texto_del_error(int codigo) {
+    wchar_t* texto = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, static_cast<DWORD>(codigo), 0,
+                                   reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
+    std::string r = n > 0 ? utf8_de(std::wstring_view(texto, n)) : "error " + std::to_string(codigo);
+    LocalFree(texto);
+    // Windows termina sus textos con un punto y CR LF.
+    while (!r.empty() && (r.back() == '\n' || r.back() == '\r' || r.back() == ' ' || r.back() == '.'))
+        r.pop_back();
+    return r;
+}
+
 }  // namespace hc12
