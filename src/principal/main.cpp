@@ -7,17 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "plataforma/archivo_dos.h"
 #include "plataforma/consola.h"
 #include "plataforma/senales.h"
-#include "principal/ensamblador.h"
+#include "principal/ensambla_archivo.h"
 #include "principal/nombres.h"
-#include "salida/srec.h"
 
 namespace hc12 {
 namespace {
-
-enum salida { ENSAMBLADO = 0, CON_ERRORES = 1, FALLO_DE_ARCHIVO = 2 };
 
 // Los mensajes de las lineas con error, a la salida estandar.
 struct sumidero_salida final : sumidero {
@@ -33,7 +29,7 @@ std::string lee_nombre() {
 }
 
 // termina: espera una tecla y devuelve la consola a sus colores de partida.
-int termina(salida s) {
+int termina(estado_salida s) {
     getch();
     textcolor(15);
     textbackground(0);
@@ -45,12 +41,12 @@ int fuente_no_encontrada() {
     textcolor(130);
     gotoxy(23, 12);
     cprintf("\nERROR: ARCHIVO NO ENCONTRADO\n");
-    return termina(FALLO_DE_ARCHIVO);
+    return termina(SALIDA_FALLO_DE_ARCHIVO);
 }
 
 int listado_no_creado() {
     cprintf("\nERROR: NO SE PUDO CREAR EL ARCHIVO LST");
-    return termina(FALLO_DE_ARCHIVO);
+    return termina(SALIDA_FALLO_DE_ARCHIVO);
 }
 
 // informa_errores: resumen de una fuente con errores; no hay archivo objeto.
@@ -60,64 +56,42 @@ int informa_errores(std::int64_t errores, const std::string& listado) {
     std::printf("%lld errores\n", static_cast<long long>(errores));
     std::printf("No se puedo ensamblar el archivo\n");
     std::printf("Para informormes consultar el archivo %s", listado.c_str());
-    return termina(CON_ERRORES);
+    return termina(SALIDA_CON_ERRORES);
 }
 
-// informa_exito: los mensajes de exito y la escritura del archivo objeto.
-int informa_exito(objeto_temporal& objeto, descriptor fd_fuente) {
+// informa_exito: los mensajes de exito y, si fallo, el del archivo objeto.
+int informa_exito(bool objeto_escrito) {
     textcolor(2);
     gotoxy(35, 10);
     cprintf("%d errores\n", 0);
     textcolor(143);
     gotoxy(31, 14);
     cprintf("ARCHIVO ENSAMBLADO \n");
-    if (!confirma(objeto, fd_fuente)) {
+    if (!objeto_escrito) {
         cprintf("Error al crear el archivo objeto\n");
-        return termina(FALLO_DE_ARCHIVO);
+        return termina(SALIDA_FALLO_DE_ARCHIVO);
     }
-    return termina(ENSAMBLADO);
+    return termina(SALIDA_ENSAMBLADO);
 }
 
-// pasa_segundo: el paso 2 con el listado ya creado, y el desenlace.
-int pasa_segundo(lector_archivo& fuente, ensamblado& e, const std::string& nombre_lst,
-                 escritor_dos& listado) {
-    objeto_temporal objeto;
-    const std::string nombre_obj = *nombre_derivado(nombre_lst, "s19");
-    crea_temporal(nombre_obj, fuente.fd, objeto);  // su fallo se informa al final
-    const std::string modulo = nombre_modulo(nombre_obj);
-    sumidero_salida mensajes;
-    salidas_paso2 s{listado, mensajes, objeto.w, modulo};
-    bool listado_bien = ejecuta_paso2(fuente, e, s);
-    listado_bien = listado.cierra() && listado_bien;
-    if (fuente.fallo()) {
-        // La fuente dejo de poderse leer: el listado queda sin pie, a medias
-        // a la vista, y no hay objeto.
-        descarta(objeto);
-        return fuente_no_encontrada();
-    }
-    if (!listado_bien || e.con_errores != 0) descarta(objeto);
-    if (!listado_bien) return listado_no_creado();
-    if (e.con_errores != 0) return informa_errores(e.con_errores, nombre_lst);
-    return informa_exito(objeto, fuente.fd);
-}
-
-// ejecuta: la ejecucion entera, del dialogo al desenlace.
-int ejecuta() {
+// dialogo: la ejecucion sin argumentos, del pedido del nombre al desenlace.
+int dialogo() {
     textbackground(0);
     textcolor(14);
-    ensamblado e;
     clrscr();
     gotoxy(20, 8);
     std::fputs("NOMBRE DEL ARCHIVO (*.ASM): ", stdout);
     const std::string nombre = lee_nombre();
-    lector_archivo fuente;
-    if (!abre_fuente(nombre, fuente)) return fuente_no_encontrada();
-    ejecuta_paso1(fuente, e);
-    if (fuente.fallo() || !fuente.rebobina()) return fuente_no_encontrada();
-    const std::optional<std::string> nombre_lst = nombre_derivado(nombre, "lst");
-    escritor_dos listado;
-    if (!nombre_lst || !crea_archivo(*nombre_lst, fuente.fd, listado)) return listado_no_creado();
-    return pasa_segundo(fuente, e, *nombre_lst, listado);
+    sumidero_salida mensajes;
+    const desenlace d = ensambla_archivo(nombre, mensajes);
+    switch (d.final) {
+        case final_archivo::FUENTE_NO_ENCONTRADA: return fuente_no_encontrada();
+        case final_archivo::LISTADO_NO_CREADO: return listado_no_creado();
+        case final_archivo::CON_ERRORES: return informa_errores(d.errores, d.listado);
+        case final_archivo::ENSAMBLADO: return informa_exito(true);
+        case final_archivo::OBJETO_NO_CREADO: break;
+    }
+    return informa_exito(false);
 }
 
 }  // namespace
@@ -126,5 +100,5 @@ int ejecuta() {
 int main() {
     hc12::instala_senales();
     hc12::inicia_consola();
-    return hc12::ejecuta();
+    return hc12::dialogo();
 }
