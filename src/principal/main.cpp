@@ -1,16 +1,19 @@
 // El ensamblador: pide el nombre de la fuente, la ensambla en dos pasos,
-// escribe el listado y, sin errores, el archivo objeto de registros S.
+// escribe el listado y, sin errores, el archivo objeto de registros S. Con
+// argumentos ensambla los archivos que nombran, sin dialogo (ordenes.h).
 //
 // Estado de salida: 0 si se escribio el archivo objeto; 1 si la fuente tiene
 // errores (el listado esta completo y no hay objeto); 2 si un archivo no se
 // pudo abrir, crear, leer o escribir.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "plataforma/consola.h"
 #include "plataforma/senales.h"
 #include "principal/ensambla_archivo.h"
 #include "principal/nombres.h"
+#include "principal/ordenes.h"
 
 namespace hc12 {
 namespace {
@@ -97,8 +100,10 @@ int dialogo() {
 }  // namespace
 }  // namespace hc12
 
-int main() {
+// Sin argumentos, el dialogo de siempre; con ellos, la linea de ordenes.
+int main(int argc, char** argv) {
     hc12::instala_senales();
+    if (argc > 1) return hc12::ejecuta_ordenes(std::vector<std::string>(argv + 1, argv + argc));
     hc12::inicia_consola();
     return hc12::dialogo();
 }

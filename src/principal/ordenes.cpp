@@ -1,0 +1,153 @@
+#include "principal/ordenes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "principal/ensambla_archivo.h"
+#include "salida/sumidero.h"
+
+// HC12_VERSION: la version del proyecto, que da CMake.
+
+namespace hc12 {
+namespace {
+
+// El texto de --ayuda; el LEEME lo muestra tal cual (una prueba lo exige).
+constexpr std::string_view TEXTO_DE_AYUDA =
+    "Uso: ensamblador [OPCION]... ARCHIVO.ASM...\n"
+    "Ensambla cada ARCHIVO.ASM para el 68HC12 y escribe a su lado el listado\n"
+    "ARCHIVO.lst y, si la fuente no tiene errores, el objeto ARCHIVO.s19.\n"
+    "Sin argumentos pregunta el nombre de un archivo en la pantalla (el dialogo).\n"
+    "\n"
+    "Cada linea con error sale en la salida de errores como\n"
+    "  ARCHIVO:LINEA: ERROR: MENSAJE\n"
+    "y cada fuente con errores acaba con \"ARCHIVO: N errores; listado en\n"
+    "ARCHIVO.lst\". Un archivo que no se puede abrir, crear, leer o escribir\n"
+    "se nombra con su mensaje y la razon del sistema. Sin errores no escribe\n"
+    "nada.\n"
+    "\n"
+    "Opciones:\n"
+    "  -v, --detallado      una linea por archivo ensamblado sin errores\n"
+    "  -h, --ayuda, --help  muestra esta ayuda\n"
+    "      --version        muestra el nombre y la version del programa\n"
+    "  --                   lo que sigue son archivos, aunque empiecen por -\n"
+    "\n"
+    "Estado de salida:\n"
+    "  0  todos los archivos se ensamblaron y tienen su objeto\n"
+    "  1  alguna fuente tiene errores y ningun archivo fallo\n"
+    "  2  un archivo no se pudo abrir, crear, leer o escribir, o la orden\n"
+    "     esta mal escrita\n"
+    "Con varios archivos se ensamblan todos, uno tras otro, y vale el peor\n"
+    "estado.\n";
+
+// Lo que pide la linea de ordenes.
+struct orden {
+    bool ayuda = false;
+    bool version = false;
+    bool detallado = false;
+    std::vector<std::string> archivos;
+    std::string desconocida;  // la primera opcion desconocida, o ""
+};
+
+// lee_orden: las opciones pueden ir en cualquier sitio hasta "--"; despues
+// todo es un nombre de archivo. "-" solo es un nombre, no una opcion.
+orden lee_orden(const std::vector<std::string>& argumentos) {
+    orden o;
+    bool con_opciones = true;
+    for (const std::string& a : argumentos) {
+        if (!con_opciones || a.size() < 2 || a[0] != '-') o.archivos.push_back(a);
+        else if (a == "--") con_opciones = false;
+        else if (a == "-h" || a == "--ayuda" || a == "--help") o.ayuda = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "-v" || a == "--detallado") o.detallado = true;
+        else if (o.desconocida.empty()) o.desconocida = a;
+    }
+    return o;
+}
+
+// escribe_en: el texto en un flujo; false si no se pudo escribir entero.
+bool escribe_en(std::FILE* f, std::string_view texto) {
+    const bool ok = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+    return std::fflush(f) == 0 && ok;
+}
+
+// error: una linea en la salida de errores, de una sola escritura para que
+// no se mezcle con otras.
+void error(const std::string& linea) { escribe_en(stderr, linea + "\n"); }
+
+// Los mensajes de linea con el nombre del archivo y el numero de la linea
+// delante, en la forma de los compiladores (ARCHIVO:LINEA: MENSAJE).
+struct mensajes_con_linea final : sumidero {
+    explicit mensajes_con_linea(const std::string& a) : archivo(a) {}
+    void escribe(std::string_view t) override { escribe_en(stderr, t); }
+    void escribe_mensaje(std::int64_t linea, std::string_view mensaje) override {
+        escribe_en(stderr, archivo + ":" + std::to_string(linea) + ": " + std::string(mensaje));
+    }
+    const std::string& archivo;
+};
+
+// con_razon: el mensaje y, entre parentesis, por que fallo, si se sabe.
+std::string con_razon(const std::string& mensaje, const std::string& razon) {
+    return razon.empty() ? mensaje : mensaje + " (" + razon + ")";
+}
+
+std::string errores(std::int64_t n) {
+    return std::to_string(n) + (n == 1 ? " error" : " errores");
+}
+
+// informa: lo que se dice de un archivo al acabar con el; false si no se
+// pudo decir en la salida estandar.
+bool informa(const std::string& nombre, const desenlace& d, bool detallado) {
+    switch (d.final) {
+        case final_archivo::FUENTE_NO_ENCONTRADA:
+            error(con_razon(nombre + ": ERROR: ARCHIVO NO ENCONTRADO", d.razon));
+            break;
+        case final_archivo::LISTADO_NO_CREADO:
+            error(con_razon((d.listado.empty() ? nombre : d.listado) +
+                                ": ERROR: NO SE PUDO CREAR EL ARCHIVO LST",
+                            d.razon));
+            break;
+        case final_archivo::OBJETO_NO_CREADO:
+            error(con_razon(d.objeto + ": Error al crear el archivo objeto", d.razon));
+            break;
+        case final_archivo::CON_ERRORES:
+            error(nombre + ": " + errores(d.errores) + "; listado en " + d.listado);
+            break;
+        case final_archivo::ENSAMBLADO:
+            if (detallado)
+                return escribe_en(stdout, nombre + ": " + errores(0) + ", objeto " + d.objeto + "\n");
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int ejecuta_ordenes(const std::vector<std::string>& argumentos) {
+    const orden o = lee_orden(argumentos);
+    if (!o.desconocida.empty()) {
+        error("ensamblador: opcion desconocida: " + o.desconocida + " (pruebe --ayuda)");
+        return SALIDA_FALLO_DE_ARCHIVO;
+    }
+    if (o.ayuda || o.version) {
+        const std::string texto = o.ayuda ? std::string(TEXTO_DE_AYUDA)
+                                          : std::string("ensamblador " HC12_VERSION "\n");
+        return escribe_en(stdout, texto) ? SALIDA_ENSAMBLADO : SALIDA_FALLO_DE_ARCHIVO;
+    }
+    if (o.archivos.empty()) {
+        error("ensamblador: falta el nombre de un archivo (pruebe --ayuda)");
+        return SALIDA_FALLO_DE_ARCHIVO;
+    }
+    int peor = SALIDA_ENSAMBLADO;
+    for (const std::string& nombre : o.archivos) {
+        mensajes_con_linea mensajes(nombre);
+        const desenlace d = ensambla_archivo(nombre, mensajes);
+        int estado = estado_de(d.final);
+        if (!informa(nombre, d, o.detallado)) estado = SALIDA_FALLO_DE_ARCHIVO;
+        peor = std::max(peor, estado);
+    }
+    return peor;
+}
+
+}  // namespace hc12
