@@ -33,8 +33,8 @@ namespace fs = std::filesystem;
 ejecucion ejecuta_programa(const opciones& o) {
     const bool baja_privilegios = o.sin_privilegios && geteuid() == 0;
     std::optional<carpeta_temporal> copia;
-    fs::path programa = ENSAMBLADOR;
-    if (baja_privilegios) {
+    fs::path programa = o.programa.empty() ? fs::path(ENSAMBLADOR) : fs::path(o.programa);
+    if (baja_privilegios && o.programa.empty()) {
         copia.emplace();
         programa = copia->ruta / "ensamblador";
         fs::copy_file(ENSAMBLADOR, programa);
@@ -45,12 +45,20 @@ ejecucion ejecuta_programa(const opciones& o) {
     carpeta_temporal io;
     const fs::path entrada = io.ruta / "entrada";
     const fs::path salida = io.ruta / "salida";
+    const fs::path error = io.ruta / "error";
     escribe_archivo(entrada, o.entrada);
+    std::vector<char*> argv{const_cast<char*>(programa.c_str())};
+    for (const std::string& a : o.argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open(entrada.c_str(), O_RDONLY);
         const int out = open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(120);
+        if (o.captura_error) {
+            const int err = open(error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (err < 0 || dup2(err, 2) < 0) _exit(120);
+        }
         if (chdir(o.carpeta.c_str()) != 0) falla_hijo(121, "chdir");
         if (o.limite_archivo >= 0) {
             const rlimit r{static_cast<rlim_t>(o.limite_archivo), static_cast<rlim_t>(o.limite_archivo)};
@@ -60,16 +68,19 @@ ejecucion ejecuta_programa(const opciones& o) {
         if (baja_privilegios &&
             (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             falla_hijo(123, "setuid");
-        execl(programa.c_str(), programa.c_str(), static_cast<char*>(nullptr));
-        falla_hijo(124, "execl");
+        execvp(programa.c_str(), argv.data());
+        falla_hijo(124, "execvp");
     }
     int st = 0;
     waitpid(pid, &st, 0);
     ejecucion e;
     e.estado = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     e.salida = lee_archivo(salida);
+    if (o.captura_error) e.error = lee_archivo(error);
     return e;
 }
+
+fs::path ruta_del_ensamblador() { return ENSAMBLADOR; }
 
 carpeta_temporal::carpeta_temporal() {
     std::string plantilla = (fs::temp_directory_path() / "hc12-prueba-XXXXXX").string();

@@ -5,22 +5,31 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace prueba {
 
 struct opciones {
     std::filesystem::path carpeta;  // carpeta de trabajo del programa
-    std::string entrada;            // lo que se teclea
+    std::string entrada = "";       // lo que se teclea
     long limite_archivo = -1;       // RLIMIT_FSIZE en bytes, o -1
     bool sin_privilegios = false;   // si se corre como root, bajar a nobody
+    std::vector<std::string> argumentos = {};  // los de la orden; sin ellos, el dialogo
+    bool captura_error = false;     // guardar la salida de errores en ejecucion::error
+    std::string programa = "";      // otra orden (buscada en el PATH) en lugar del ensamblador
 };
 
 struct ejecucion {
     std::string salida;  // salida estandar entera
     int estado = -1;     // estado de salida, o 128 + senal
+    std::string error;   // salida de errores entera, si se pidio captura_error
 };
 
-// ejecuta_programa: corre el ensamblador y espera a que termine.
+// ruta_del_ensamblador: el programa compilado, para correrlo desde otra
+// herramienta (make).
+std::filesystem::path ruta_del_ensamblador();
+
+// ejecuta_programa: corre el ensamblador (u o.programa) y espera a que termine.
 ejecucion ejecuta_programa(const opciones& o);
 
 // Carpeta temporal que se borra al destruirse.

@@ -1,0 +1,26 @@
+// Los casos dorados de casos/ (su forma la cuenta prueba_casos.cpp): la
+// lista y la preparacion de sus entradas, comunes a las pruebas que los
+// corren por el dialogo y por la linea de ordenes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace casos_dorados {
+
+// nombre_verdadero: la ruta guardada con cada %XX cambiado por su byte.
+std::string nombre_verdadero(const std::string& guardado);
+
+// arbol_verdadero: como prueba::arbol_de, con los nombres verdaderos.
+std::map<std::string, std::string> arbol_verdadero(const std::filesystem::path& carpeta);
+
+// copia_entradas: las entradas del caso y sus archivos de ejemplos/, con sus
+// nombres verdaderos.
+void copia_entradas(const std::filesystem::path& origen, const std::filesystem::path& destino);
+
+// lista_casos: los nombres de las carpetas de casos/, en orden.
+std::vector<std::string> lista_casos();
+
+}  // namespace casos_dorados
