@@ -312,11 +312,21 @@ namespace detalle {
 // longitud: textos distintos dan claves distintas (tambien con un byte 0
 // dentro), y el orden de las claves es el orden ASCII de los textos.
 constexpr std::uint64_t clave(std::string_view t) {
-    // Byte a byte y con el largo acotado: el compilador lo desenrolla, sin la
-    // llamada a memcpy de largo variable que costaba mas que la busqueda.
+    // Un salto por largo y cada caracter a su byte, el primero en el mas
+    // alto: sin bucle ni la llamada a memcpy de largo variable, que costaban
+    // mas que la busqueda.
+    const auto c = [t](std::size_t i, int byte) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])) << (8 * byte);
+    };
     std::uint64_t k = 0;
-    for (std::size_t i = 0; i < 5; ++i)
-        k = (k << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+    switch (t.size() < 5 ? t.size() : 5) {
+        case 5: k |= c(4, 0); [[fallthrough]];
+        case 4: k |= c(3, 1); [[fallthrough]];
+        case 3: k |= c(2, 2); [[fallthrough]];
+        case 2: k |= c(1, 3); [[fallthrough]];
+        case 1: k |= c(0, 4); break;
+        default: break;
+    }
     return (k << 8) | t.size();
 }
 
