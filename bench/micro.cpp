@@ -111,8 +111,7 @@ void BM_listado(benchmark::State& st) {
     std::string linea;
     for (auto _ : st)
         for (const hc12::cod& c : registros) {
-            const hc12::texto_de_codigo codigo = hc12::texto_codigo(c);
-            hc12::linea_listado(c, codigo.vista(), linea);
+            hc12::linea_listado(c, linea);
             benchmark::DoNotOptimize(linea.data());
         }
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * registros.size()));

@@ -44,6 +44,8 @@ struct escritor_dos final : sumidero {
 
     void escribe(std::string_view texto) override;
     void escribe_linea(std::string_view linea) override;
+    char* reserva_linea(std::size_t n) override;
+    void cierra_linea(std::size_t k) override;
     bool bien() const override { return !error; }
     // vacia: escribe lo que guarda el bufer; false si algo se perdio.
     bool vacia();

@@ -50,9 +50,7 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
     while (fuente.siguiente_campos(c)) {
         ++e.linea;
         paso2_linea(e, c, linea_lst);
-        const texto_de_codigo codigo = texto_codigo(linea_lst);
-        linea_listado(linea_lst, codigo.vista(), salida);
-        s.listado.escribe_linea(salida);
+        escribe_linea_listado(linea_lst, s.listado, salida);
         if (!s.listado.bien()) return false;
         if (linea_lst.error != SIN_ERROR)
             s.mensajes.escribe_mensaje(e.linea, mensaje_error(linea_lst.error));

@@ -1,8 +1,7 @@
 #include "salida/listado.h"
 
-#include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <cstring>
 
 #include "salida/hexadecimal.h"
 
@@ -34,37 +33,80 @@ constexpr bool mensajes_en_orden() {
 }
 static_assert(mensajes_en_orden());
 
+// pon_byte: las dos cifras hexadecimales de un byte en p; lo que sigue.
+char* pon_byte(char* p, std::uint32_t b) {
+    p[0] = "0123456789ABCDEF"[(b >> 4) & 0xF];
+    p[1] = "0123456789ABCDEF"[b & 0xF];
+    return p + 2;
+}
+
+// pon_codigo: el texto de codigo de una linea sin error en p; lo que sigue.
+// Son los bytes de la linea en hexadecimal: "\t", los del codigo de operacion
+// y un blanco si los hay, los del operando o de la constante, y "\t". Da las
+// formas de siempre ("\t%.2X ", "\t%.4X ", y "%.2X", "%.4X", "0%.1X",
+// "E0%.2X" y demas en el operando) porque cada una escribia exactamente las
+// cifras de esos bytes.
+char* pon_codigo(char* p, const cod& l) {
+    *p++ = '\t';
+    for (std::size_t i = 0; i < l.bytes_codigo; ++i) p = pon_byte(p, l.bytes[i]);
+    if (l.bytes_codigo > 0) *p++ = ' ';
+    for (std::size_t i = l.bytes_codigo; i < l.num_bytes; ++i) p = pon_byte(p, l.bytes[i]);
+    *p++ = '\t';
+    return p;
+}
+
+// largo_linea: bytes de la linea del listado sin su fin.
+std::size_t largo_linea(const cod& l) {
+    std::size_t codigo = 1;  // una linea con error tiene solo el TAB
+    if (l.error == SIN_ERROR) codigo = 2 + 2 * std::size_t{l.num_bytes} + (l.bytes_codigo > 0 ? 1 : 0);
+    return 4 + codigo + 1 + l.eti.size() + 1 + l.tok.size() + 1 + l.ope.size();
+}
+
+char* pon_campo(char* p, std::string_view campo) {
+    if (!campo.empty()) std::memcpy(p, campo.data(), campo.size());
+    return p + campo.size();
+}
+
+// formatea_linea: la linea sin su fin en p (largo_linea bytes): la direccion,
+// el texto de codigo y los tres campos, separados por TAB.
+void formatea_linea(const cod& l, char* p) {
+    const std::uint32_t dir = static_cast<std::uint32_t>(l.contador);
+    p = pon_byte(pon_byte(p, dir >> 8), dir);
+    // Tras el codigo va un TAB; una linea con error no tiene codigo: "\t\t".
+    if (l.error == SIN_ERROR) p = pon_codigo(p, l);
+    else *p++ = '\t';
+    *p++ = '\t';
+    p = pon_campo(p, l.eti);
+    *p++ = '\t';
+    p = pon_campo(p, l.tok);
+    *p++ = '\t';
+    pon_campo(p, l.ope);
+}
+
 }  // namespace
 
-// El texto de codigo son los bytes de la linea en hexadecimal: "\t", los del
-// codigo de operacion y un blanco si los hay, los del operando o de la
-// constante, y "\t". Da las formas de siempre ("\t%.2X ", "\t%.4X ", y "%.2X",
-// "%.4X", "0%.1X", "E0%.2X" y demas en el operando) porque cada una escribia
-// exactamente las cifras de esos bytes.
 texto_de_codigo texto_codigo(const cod& l) {
     texto_de_codigo t;
-    if (l.error != SIN_ERROR) return t;
-    t.push_back('\t');
-    for (std::size_t i = 0; i < l.bytes_codigo; ++i) agrega_byte(t, l.bytes[i]);
-    if (l.bytes_codigo > 0) t.push_back(' ');
-    for (std::size_t i = l.bytes_codigo; i < l.num_bytes; ++i) agrega_byte(t, l.bytes[i]);
-    t.push_back('\t');
+    if (l.error == SIN_ERROR) t.n = static_cast<std::size_t>(pon_codigo(t.c, l) - t.c);
     return t;
 }
 
-void linea_listado(const cod& l, std::string_view codigo, std::string& linea) {
-    const bool con_error = l.error != SIN_ERROR;
-    const std::string_view cod_texto = con_error ? std::string_view("\t") : codigo;
-    linea.resize(4 + cod_texto.size() + l.eti.size() + l.tok.size() + l.ope.size() + 4);
-    char* p = linea.data();
-    const std::uint32_t dir = static_cast<std::uint32_t>(l.contador);
-    for (int i = 0; i < 4; ++i) *p++ = "0123456789ABCDEF"[(dir >> (12 - 4 * i)) & 0xF];
-    // Tras el codigo va un TAB; una linea con error no tiene codigo: "\t\t".
-    for (std::string_view parte : {cod_texto, l.eti, l.tok, l.ope}) {
-        if (!parte.empty()) p = std::copy(parte.begin(), parte.end(), p);
-        *p++ = '\t';
+void linea_listado(const cod& l, std::string& linea) {
+    const std::size_t n = largo_linea(l);
+    linea.resize(n + 1);
+    formatea_linea(l, linea.data());
+    linea[n] = '\n';
+}
+
+void escribe_linea_listado(const cod& l, sumidero& listado, std::string& respaldo) {
+    const std::size_t n = largo_linea(l);
+    if (char* p = listado.reserva_linea(n)) {
+        formatea_linea(l, p);
+        listado.cierra_linea(n);
+        return;
     }
-    p[-1] = '\n';
+    linea_listado(l, respaldo);
+    listado.escribe_linea(respaldo);
 }
 
 std::string_view mensaje_error(error_linea error) {

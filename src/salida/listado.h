@@ -19,9 +19,13 @@ using texto_de_codigo = texto_corto<16>;
 // error.
 texto_de_codigo texto_codigo(const cod& linea_lst);
 
-// linea_listado: la linea entera del listado a partir del registro y de su
-// texto de codigo, terminada en "\n".
-void linea_listado(const cod& linea_lst, std::string_view codigo, std::string& linea);
+// linea_listado: la linea entera del listado del registro, terminada en
+// "\n": la direccion, el texto de codigo y los tres campos.
+void linea_listado(const cod& linea_lst, std::string& linea);
+
+// escribe_linea_listado: esa misma linea escrita en el listado, de una vez en
+// su bufer si el listado lo da (en respaldo, y de alli al listado, si no).
+void escribe_linea_listado(const cod& linea_lst, sumidero& listado, std::string& respaldo);
 
 // mensaje_error: mensaje de consola de un error, con su "\n"; vacio para
 // SIN_ERROR.

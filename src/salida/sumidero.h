@@ -2,6 +2,7 @@
 // uno de estos, sea un archivo, la consola o una cadena en memoria.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ struct sumidero {
         (void)linea;
         escribe(mensaje);
     }
+    // reserva_linea: sitio en el bufer del propio destino para escribir alli
+    // una linea de a lo sumo n bytes sin su fin, sin copiarla despues; nullptr
+    // si el destino no lo da (entonces la linea va por escribe_linea).
+    virtual char* reserva_linea(std::size_t) { return nullptr; }
+    // cierra_linea: la linea reservada ocupa k bytes; el destino le pone su fin.
+    virtual void cierra_linea(std::size_t) {}
     // bien: false desde que una escritura fallo.
     virtual bool bien() const { return true; }
 };
@@ -28,7 +35,17 @@ struct sumidero {
 // Destino en memoria.
 struct sumidero_cadena final : sumidero {
     void escribe(std::string_view t) override { texto.append(t); }
+    char* reserva_linea(std::size_t n) override {
+        reservada = texto.size();
+        texto.resize(reservada + n);
+        return texto.data() + reservada;
+    }
+    void cierra_linea(std::size_t k) override {
+        texto.resize(reservada + k);
+        texto.push_back('\n');
+    }
     std::string texto;
+    std::size_t reservada = 0;  // donde empieza la linea reservada
 };
 
 }  // namespace hc12

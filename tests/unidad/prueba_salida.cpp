@@ -34,7 +34,7 @@ cod registro(std::int32_t contador, std::uint16_t instr, std::int32_t operando, 
 
 std::string listado_de(const cod& l) {
     std::string linea;
-    linea_listado(l, texto_codigo(l).vista(), linea);
+    linea_listado(l, linea);
     return linea;
 }
 
