@@ -33,13 +33,6 @@ constexpr bool mensajes_en_orden() {
 }
 static_assert(mensajes_en_orden());
 
-// pon_byte: las dos cifras hexadecimales de un byte en p; lo que sigue.
-char* pon_byte(char* p, std::uint32_t b) {
-    p[0] = "0123456789ABCDEF"[(b >> 4) & 0xF];
-    p[1] = "0123456789ABCDEF"[b & 0xF];
-    return p + 2;
-}
-
 // pon_codigo: el texto de codigo de una linea sin error en p; lo que sigue.
 // Son los bytes de la linea en hexadecimal: "\t", los del codigo de operacion
 // y un blanco si los hay, los del operando o de la constante, y "\t". Da las
@@ -48,9 +41,9 @@ char* pon_byte(char* p, std::uint32_t b) {
 // cifras de esos bytes.
 char* pon_codigo(char* p, const cod& l) {
     *p++ = '\t';
-    for (std::size_t i = 0; i < l.bytes_codigo; ++i) p = pon_byte(p, l.bytes[i]);
+    for (std::size_t i = 0; i < l.bytes_codigo; ++i) p = escribe_byte(p, l.bytes[i]);
     if (l.bytes_codigo > 0) *p++ = ' ';
-    for (std::size_t i = l.bytes_codigo; i < l.num_bytes; ++i) p = pon_byte(p, l.bytes[i]);
+    for (std::size_t i = l.bytes_codigo; i < l.num_bytes; ++i) p = escribe_byte(p, l.bytes[i]);
     *p++ = '\t';
     return p;
 }
@@ -62,16 +55,35 @@ std::size_t largo_linea(const cod& l) {
     return 4 + codigo + 1 + l.eti.size() + 1 + l.tok.size() + 1 + l.ope.size();
 }
 
+// pon_campo: el campo en p; lo que sigue. Los campos son casi siempre cortos:
+// de 1 a 16 bytes se copian con dos lecturas que se solapan, sin una llamada
+// a memcpy por campo y sin leer nada fuera de el.
 char* pon_campo(char* p, std::string_view campo) {
-    if (!campo.empty()) std::memcpy(p, campo.data(), campo.size());
-    return p + campo.size();
+    const char* t = campo.data();
+    const std::size_t n = campo.size();
+    const auto dos = [p, t, n](auto trozo) {
+        decltype(trozo) a, b;
+        std::memcpy(&a, t, sizeof a);
+        std::memcpy(&b, t + n - sizeof b, sizeof b);
+        std::memcpy(p, &a, sizeof a);
+        std::memcpy(p + n - sizeof b, &b, sizeof b);
+    };
+    if (n >= 8 && n <= 16) dos(std::uint64_t{});
+    else if (n >= 4 && n < 8) dos(std::uint32_t{});
+    else if (n > 16) std::memcpy(p, t, n);
+    else if (n > 0) {
+        p[0] = t[0];
+        p[n / 2] = t[n / 2];
+        p[n - 1] = t[n - 1];
+    }
+    return p + n;
 }
 
 // formatea_linea: la linea sin su fin en p (largo_linea bytes): la direccion,
 // el texto de codigo y los tres campos, separados por TAB.
 void formatea_linea(const cod& l, char* p) {
     const std::uint32_t dir = static_cast<std::uint32_t>(l.contador);
-    p = pon_byte(pon_byte(p, dir >> 8), dir);
+    p = escribe_byte(escribe_byte(p, dir >> 8), dir);
     // Tras el codigo va un TAB; una linea con error no tiene codigo: "\t\t".
     if (l.error == SIN_ERROR) p = pon_codigo(p, l);
     else *p++ = '\t';

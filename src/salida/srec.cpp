@@ -12,13 +12,6 @@ void cierra_registro(std::string& linea, std::uint32_t suma) {
     linea.push_back('\n');
 }
 
-// pon_byte: las dos cifras hexadecimales de un byte en p; el byte siguiente.
-char* pon_byte(char* p, std::uint32_t b) {
-    p[0] = "0123456789ABCDEF"[(b >> 4) & 0xF];
-    p[1] = "0123456789ABCDEF"[b & 0xF];
-    return p + 2;
-}
-
 // registro_con_direccion: registro S de tipo dado ('1' o '9') con su cuenta,
 // direccion y datos, escrito de una vez en la linea ya de su largo. La suma
 // se hace con los bytes mismos: las cifras que se escriben son las suyas, asi
@@ -31,15 +24,15 @@ void registro_con_direccion(char tipo, std::int32_t direccion, const std::uint8_
     char* p = linea.data();
     *p++ = 'S';
     *p++ = tipo;
-    p = pon_byte(p, cuenta);
-    p = pon_byte(p, dir >> 8);
-    p = pon_byte(p, dir & 0xFF);
+    p = escribe_byte(p, cuenta);
+    p = escribe_byte(p, dir >> 8);
+    p = escribe_byte(p, dir & 0xFF);
     std::uint32_t suma = cuenta + (dir >> 8) + (dir & 0xFF);
     for (std::size_t i = 0; i < n; ++i) {
-        p = pon_byte(p, datos[i]);
+        p = escribe_byte(p, datos[i]);
         suma += datos[i];
     }
-    p = pon_byte(p, ~suma & 0xFF);
+    p = escribe_byte(p, ~suma & 0xFF);
     *p = '\n';
 }
 

@@ -72,6 +72,27 @@ TEST(Listado, LineasDeEjemplo) {
     for (const auto& c : casos) EXPECT_EQ(listado_de(c.l), c.linea);
 }
 
+// Campos de todos los largos (el listado copia los cortos por trozos que se
+// solapan): cada uno sale entero y en su sitio, tambien hacia un destino que
+// da su bufer.
+TEST(Listado, CamposDeCualquierLargo) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::string eti, tok, ope;
+        for (std::size_t i = 0; i < n; ++i) {
+            eti.push_back(static_cast<char>('A' + i % 26));
+            tok.push_back(static_cast<char>('a' + (i * 7) % 26));
+            ope.push_back(static_cast<char>('0' + (i * 3) % 10));
+        }
+        const cod l = registro(0x1234, 0x86, 0x10, INMEDIATO_8, eti, tok, ope);
+        const std::string esperada = "1234\t86 10\t\t" + eti + "\t" + tok + "\t" + ope + "\n";
+        EXPECT_EQ(listado_de(l), esperada) << n;
+        sumidero_cadena destino;
+        std::string respaldo;
+        escribe_linea_listado(l, destino, respaldo);
+        EXPECT_EQ(destino.texto, esperada) << n;
+    }
+}
+
 // Los mensajes de cada estado los fija de extremo a extremo el caso dorado
 // err_seis_errores.
 TEST(Listado, Pie) {
