@@ -416,8 +416,9 @@ int main(int argc, char** argv) {
         const std::string que = "pico de memoria, " + m->fuente;
         objetivo(que.c_str(), mib(m->ens.pico_kib), " MiB", "<", MEMORIA_MIB);
     }
-    objetivo("memoria plana: pico(GRANDE) - pico(MEDIO)",
-             static_cast<double>(grande.ens.pico_kib - medio.ens.pico_kib), " KiB", "<=", MEMORIA_PLANA_KIB);
+    objetivo("memoria plana: |pico(GRANDE) - pico(MEDIO)|",
+             static_cast<double>(std::labs(grande.ens.pico_kib - medio.ens.pico_kib)), " KiB", "<=",
+             MEMORIA_PLANA_KIB);
     objetivo("linealidad t(GRANDE)/t(MEDIO)", grande.ens.pared_med() / medio.ens.pared_med(), "", "<=",
              LINEALIDAD);
     std::printf("  (la misma razon en el piso de E/S: %.2f; lineas de GRANDE/MEDIO: %.2f)\n",
