@@ -47,21 +47,15 @@ std::string_view limpia_linea(std::string_view linea) {
 
 namespace {
 
-// reparte: los campos de una linea con n palabras (a lo sumo tres).
-campos reparte(const std::string_view (&palabra)[3], int n) {
-    campos c;
-    if (n == 1) {
-        c.token = palabra[0];  // una palabra sola es siempre la mnemonica
-    } else if (n == 2 && es_token(palabra[1]) == -1) {
-        // Dos palabras y la segunda no es mnemonica: mnemonica y operando.
-        c.token = palabra[0];
-        c.operando = palabra[1];
-    } else if (n >= 2) {
-        c.etiqueta = palabra[0];
-        c.token = palabra[1];
-        if (n == 3) c.operando = palabra[2];
-    }
-    return c;
+// reparte: deja en c los campos de una linea con n palabras (a lo sumo tres).
+// Una palabra sola es siempre la mnemonica; de dos, si la segunda no es
+// mnemonica, son mnemonica y operando; si lo es, etiqueta y mnemonica.
+void reparte(const std::string_view (&palabra)[3], int n, campos& c) {
+    using campo = std::optional<std::string_view>;
+    const int eti = n == 3 || (n == 2 && es_token(palabra[1]) != -1) ? 1 : 0;
+    c.etiqueta = eti ? campo(palabra[0]) : std::nullopt;
+    c.token = n > 0 ? campo(palabra[eti]) : std::nullopt;
+    c.operando = n > 1 + eti ? campo(palabra[1 + eti]) : std::nullopt;
 }
 
 // Bytes que acaban una palabra en divide_directa: los blancos, el fin de
@@ -85,7 +79,9 @@ campos divide_linea(std::string_view limpia) {
         if (!p) break;
         palabra[n++] = *p;
     }
-    return reparte(palabra, n);
+    campos c;
+    reparte(palabra, n, c);
+    return c;
 }
 
 namespace {
@@ -116,7 +112,7 @@ const char* divide_byte_a_byte(const char* p, const char* fin, campos& c) {
     }
     const char* lf = fin_de_linea(p, fin);
     if (lf == fin) return nullptr;
-    c = reparte(palabra, n);
+    reparte(palabra, n, c);
     return lf + 1;
 }
 
@@ -172,7 +168,7 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
     if (p[s] == '\r' && p[s + 1] != '\n' && resto == 0) return true;
     const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : fin_de_linea(p + 16 * TROZOS, fin);
     if (lf == fin) return true;
-    c = reparte(palabra, n);
+    reparte(palabra, n, c);
     sigue = lf + 1;
     return true;
 }
