@@ -1,5 +1,6 @@
 #include "operandos/clasificador.h"
 
+#include <array>
 #include <string>
 
 #include "instrucciones/tablas.h"
@@ -65,22 +66,28 @@ modo_operando modo_nombre(bool inm, int idx) {
     return inm ? REF_ETIQUETA_INM : REF_ETIQUETA;
 }
 
-// cifra_hex: el valor de una cifra hexadecimal en mayuscula o minuscula, o -1.
-constexpr int cifra_hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// Valor de cada byte como cifra hexadecimal (en mayuscula o minuscula), o 16
+// si no es una cifra.
+constexpr std::array<std::uint8_t, 256> valor_cifra = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (auto& x : t) x = 16;
+    for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<std::uint8_t>(c);
+    for (int c = 0; c < 6; ++c) t['A' + c] = t['a' + c] = static_cast<std::uint8_t>(10 + c);
+    return t;
+}();
 
 constexpr bool es_mayuscula(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool es_cifra(char c) { return c >= '0' && c <= '9'; }
 
+// bits_de_prefijo: los bits por cifra de la base que anuncia "$" (16), "@"
+// (8) o "%" (2), o 0 si no es un prefijo de base.
+constexpr int bits_de_prefijo(char c) { return c == '$' ? 4 : c == '@' ? 3 : c == '%' ? 1 : 0; }
+
 // forma_corriente: las formas de casi todos los operandos, de una pasada y
-// sin copia: "$" y cifras hexadecimales, cifras decimales o un nombre en
-// mayusculas, con "#" delante o con ",X" o ",Y" detras. Da lo mismo que el
-// camino general; false si el texto no es de esas formas (o si su valor no
-// cabe: de eso tambien decide el camino general).
+// sin copia: un literal ("$", "@" o "%" y sus cifras, cifras decimales o un
+// caracter entre comillas) o un nombre en mayusculas, con "#" delante o con
+// ",X" o ",Y" detras. Da lo mismo que el camino general; false si el texto no
+// es de esas formas (o si su valor no cabe: de eso tambien decide el general).
 bool forma_corriente(std::string_view t, operando_clasificado& r) {
     const std::size_t n = t.size();
     const bool inm = n > 0 && t[0] == '#';
@@ -89,9 +96,11 @@ bool forma_corriente(std::string_view t, operando_clasificado& r) {
     const std::size_t ini = i;
     std::uint64_t v = 0;
     const bool literal = !es_mayuscula(t[i]);
-    if (t[i] == '$') {
-        for (++i; i < n && cifra_hex(t[i]) >= 0; ++i) {
-            v = v * 16 + static_cast<unsigned>(cifra_hex(t[i]));
+    if (const int bits = bits_de_prefijo(t[i])) {
+        for (++i; i < n; ++i) {
+            const unsigned d = valor_cifra[static_cast<unsigned char>(t[i])];
+            if (d >> bits != 0) break;  // no es cifra de la base
+            v = v << bits | d;
             if (v > UINT32_MAX) return false;
         }
         if (i == ini + 1) return false;
@@ -100,6 +109,13 @@ bool forma_corriente(std::string_view t, operando_clasificado& r) {
             v = v * 10 + static_cast<unsigned>(t[i] - '0');
             if (v > INT32_MAX) return false;
         }
+    } else if (t[i] == '"') {
+        // Un caracter ASCII, que vale su codigo en mayuscula. Una coma entre
+        // las comillas la decide el camino general (sin "#" la toma por indice).
+        const unsigned char x = i + 2 < n ? static_cast<unsigned char>(t[i + 1]) : 0x80;
+        if (x >= 0x80 || x == '"' || x == ',' || t[i + 2] != '"') return false;
+        v = (x >= 'a' && x <= 'z') ? x - 'a' + 'A' : x;
+        i += 3;
     } else if (!literal) {
         for (++i; i < n && (es_mayuscula(t[i]) || es_cifra(t[i]) || t[i] == '_');) ++i;
     } else {

@@ -51,9 +51,10 @@ struct operando_clasificado {
 // es_operando: modo y valor del texto (ausente: SIN_OPERANDO). Trabaja sobre
 // una copia en mayusculas. Tambien sirve para probar que un campo de etiqueta
 // es un nombre: lo es cuando da REF_ETIQUETA.
-// Las formas corrientes ("$" y cifras, cifras, un nombre en mayusculas, con
-// "#" o con ",X" o ",Y") se clasifican de una pasada sobre el texto mismo;
-// las demas, por es_operando_general.
+// Las formas corrientes (un literal de cualquier base, un caracter entre
+// comillas o un nombre en mayusculas, con "#" o con ",X" o ",Y") se
+// clasifican de una pasada sobre el texto mismo; las demas, por
+// es_operando_general.
 operando_clasificado es_operando(std::optional<std::string_view> texto);
 
 // es_operando_general: la misma clasificacion para cualquier texto, por el

@@ -241,10 +241,13 @@ TEST(Clasificador, FormasCorrientesComoElCaminoGeneral) {
     static const char* const sufijos[] = {"", "", "", ",X", ",x", ",Y", ",y", ",S", ",Z", ",SP", ",", ",XY", "+", "G"};
     for (int i = 0; i < 100000; ++i) {
         std::string t = azar(3) == 0 ? "#" : "";
-        switch (azar(4)) {
+        switch (azar(7)) {
             case 0: t += "$" + de("0123456789ABCDEFabcdefG", 10); break;
             case 1: t += de("0123456789", 11); break;
             case 2: t += nombres[azar(std::size(nombres))]; break;
+            case 3: t += "%" + de("0112", 34); break;
+            case 4: t += "@" + de("012345678", 12); break;
+            case 5: t += "\"" + de("aA,\" ~\x80", 2) + (azar(4) ? "\"" : ""); break;
             default: t += de("ABCZaz019_", 6); break;
         }
         t += sufijos[azar(std::size(sufijos))];
