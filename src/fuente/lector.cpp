@@ -86,11 +86,24 @@ bool lector_bloques::siguiente(std::string_view& linea) {
 }
 
 bool lector_bloques::siguiente_campos(campos& c) {
-    if (error_) return false;
-    if (ini_ == fin_ && !agotado_) rellena();
+    // El caso comun, aparte del lento para que no pague lo que este necesita.
+    // Con el bloque agotado o tras un error no queda linea entera antes del
+    // centinela, y decide el camino lento.
     if (const char* sigue = divide_directa(bloque_.data() + ini_, bloque_.data() + fin_, c)) {
         ini_ = static_cast<std::size_t>(sigue - bloque_.data());
         return true;
+    }
+    return campos_por_el_camino_lento(c);
+}
+
+bool lector_bloques::campos_por_el_camino_lento(campos& c) {
+    if (error_) return false;
+    if (ini_ == fin_ && !agotado_) {
+        rellena();
+        if (const char* sigue = divide_directa(bloque_.data() + ini_, bloque_.data() + fin_, c)) {
+            ini_ = static_cast<std::size_t>(sigue - bloque_.data());
+            return true;
+        }
     }
     std::string_view linea;
     if (!siguiente(linea)) return false;

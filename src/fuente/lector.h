@@ -79,6 +79,9 @@ protected:
 
 private:
     bool rellena();
+    // campos_por_el_camino_lento: siguiente_campos tras rellenar el bloque,
+    // o con la linea copiada por siguiente.
+    bool campos_por_el_camino_lento(campos& c);
     void pon_centinela() { bloque_[fin_] = '\n'; }
 
     std::vector<char> bloque_;       // los bytes leidos, el centinela y el relleno de divide_directa
