@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuente/lector.h"
 #include "fuente/linea.h"
 #include "generador.h"
 #include "instrucciones/tablas.h"
@@ -66,6 +67,19 @@ void BM_divide_linea(benchmark::State& st) {
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * lineas.size()));
 }
 BENCHMARK(BM_divide_linea);
+
+// Las mismas lineas como las leen los pasos: de un bloque, en una pasada.
+void BM_lectura_por_campos(benchmark::State& st) {
+    std::string texto;
+    for (std::string_view l : lineas) (texto += l) += "\r\n";
+    hc12::lector_memoria fuente(texto);
+    for (auto _ : st) {
+        fuente.rebobina();
+        for (hc12::campos c; fuente.siguiente_campos(c);) benchmark::DoNotOptimize(&c);
+    }
+    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * lineas.size()));
+}
+BENCHMARK(BM_lectura_por_campos);
 
 // Registros del listado representativos: inmediato, extendido, indexado
 // corto y largo, inherente de dos bytes, rama, DC.B, ORG y una linea con error.
