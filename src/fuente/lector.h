@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <cstring>
 
+#include "fuente/bufer.h"
 #include "fuente/linea.h"
 
 namespace hc12 {
@@ -82,9 +83,14 @@ private:
     // campos_por_el_camino_lento: siguiente_campos tras rellenar el bloque,
     // o con la linea copiada por siguiente.
     bool campos_por_el_camino_lento(campos& c);
-    void pon_centinela() { bloque_[fin_] = '\n'; }
+    // pon_centinela: el LF tras el ultimo byte y ceros en el relleno, que la
+    // division lee y el bloque no llena.
+    void pon_centinela() {
+        bloque_[fin_] = '\n';
+        std::memset(bloque_.data() + fin_ + 1, 0, RELLENO_DIVISION);
+    }
 
-    std::vector<char> bloque_;       // los bytes leidos, el centinela y el relleno de divide_directa
+    bufer_crudo bloque_;             // los bytes leidos, el centinela y el relleno de divide_directa
     std::size_t ini_ = 0, fin_ = 0;  // bytes del bloque aun sin leer
     bool agotado_ = false;           // no hay mas bytes que leer (final o Ctrl-Z)
     bool al_principio_ = true;       // el proximo bloque es el primero de la fuente

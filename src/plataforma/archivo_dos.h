@@ -6,8 +6,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "fuente/bufer.h"
 #include "fuente/lector.h"
 #include "plataforma/archivo_sistema.h"
 #include "salida/sumidero.h"
@@ -53,7 +53,7 @@ struct escritor_dos final : sumidero {
     bool cierra();
 
     descriptor fd = SIN_DESCRIPTOR;
-    std::vector<char> bufer = std::vector<char>(1 << 16);
+    bufer_crudo bufer{1 << 16};
     std::size_t usado = 0;  // bytes de bufer pendientes de escribir
     bool error = false;
     int causa = 0;          // error del sistema del primer fallo; 0 si no dio razon
