@@ -143,6 +143,20 @@ mascaras mascaras_de(const char* p) {
     return m;
 }
 
+// lf_siguiente: el primer LF desde desde (a lo sumo fin, el centinela), de 16
+// en 16 bytes: el comentario que queda de una linea es corto, y una llamada a
+// memchr costaria mas. Cada lectura empieza antes del centinela y cae dentro
+// del relleno.
+const char* lf_siguiente(const char* desde, const char* fin) {
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (;; desde += 16) {
+        if (desde > fin) return fin;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(desde));
+        if (const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf))))
+            return desde + std::countr_zero(m);
+    }
+}
+
 // divide_en_ventana: divide_directa de una vez para una linea cuyo primer
 // corte cae en sus primeros 16 * TROZOS bytes (en los primeros 32, casi
 // todas): las palabras son los tramos de bits que no son blanco ni corte.
@@ -166,7 +180,7 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
     // toca a una de las tres primeras palabras.
     sigue = nullptr;
     if (p[s] == '\r' && p[s + 1] != '\n' && resto == 0) return true;
-    const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : fin_de_linea(p + 16 * TROZOS, fin);
+    const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : lf_siguiente(p + 16 * TROZOS, fin);
     if (lf == fin) return true;
     reparte(palabra, n, c);
     sigue = lf + 1;
