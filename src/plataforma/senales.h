@@ -8,8 +8,8 @@ namespace hc12 {
 
 // instala_senales: en POSIX, SIGINT, SIGTERM, SIGHUP y SIGQUIT restauran y
 // terminan con la misma senal; SIGXFSZ se ignora para que un limite de tamano
-// se vea como un fallo de escritura. En Windows, los eventos de control de la
-// consola restauran y dejan terminar al programa.
+// se vea como un fallo de escritura. En Windows, Ctrl-C, Ctrl-Break y el
+// cierre de la ventana restauran y terminan con STATUS_CONTROL_C_EXIT.
 void instala_senales();
 
 // al_terminar: funcion (segura en un manejador de senal) que restaura la

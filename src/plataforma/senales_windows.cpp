@@ -1,6 +1,8 @@
 // Ctrl-C, Ctrl-Break y el cierre de la ventana en Windows: un manejador de
-// control de la consola deja la consola como estaba y borra el objeto
-// temporal; despues el manejador de Windows termina el programa.
+// control de la consola deja la consola como estaba, borra el objeto
+// temporal y termina el programa con el estado de un Ctrl-C de Windows
+// (STATUS_CONTROL_C_EXIT), el mismo para todos los eventos. (El manejador por
+// omision de Wine terminaria con 0, como un exito.)
 #include "plataforma/senales.h"
 
 #include <atomic>
@@ -21,7 +23,7 @@ BOOL WINAPI manejador(DWORD) {
     if (void (*r)() = restauracion.load()) r();
     // El temporal se abrio compartido para borrar: se borra aunque este abierto.
     if (const wchar_t* t = temporal.exchange(nullptr)) DeleteFileW(t);
-    return FALSE;
+    ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 extern "C" void al_salir() {
