@@ -1,0 +1,4 @@
+        ORG $2000
+BUCLE   DECA
+        BNE BUCLE
+        END

@@ -1,0 +1,3 @@
+ ORG $C000
+ LDAB #$7F
+ END
