@@ -32,7 +32,17 @@ OPC_WIN       := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake \
                  -DCMAKE_BUILD_TYPE=Release -DHC12_PRUEBAS=OFF -DHC12_SANEAR=OFF \
                  -DHC12_ESTRICTO=OFF -DHC12_MEDICIONES=OFF -DHC12_FUZZER=OFF
 
-.PHONY: run test bench fuzz windows clean
+# make test-windows: las pruebas de unidad compiladas para Windows, y los
+# conductores de Linux sobre el .exe de make windows; todas corren con Wine.
+BUILD_WIN_PRUEBAS   := build-win-pruebas
+BUILD_WIN_CONDUCTOR := build-win-conductor
+OPC_WIN_PRUEBAS     := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake \
+                       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_SANEAR=OFF $(OPC_PRUEBAS) \
+                       -DHC12_PROGRAMA_WINDOWS=
+OPC_WIN_CONDUCTOR   := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_SANEAR=OFF $(OPC_PRUEBAS) \
+                       -DHC12_PROGRAMA_WINDOWS=$(CURDIR)/$(BUILD_WIN)/ensamblador.exe
+
+.PHONY: run test bench fuzz windows test-windows clean
 
 run:
 	$(PREPARA) programa
@@ -63,5 +73,14 @@ windows:
 	cmake --build $(BUILD_WIN) -j $(JOBS) --target ensamblador
 	@echo "Listo: $(BUILD_WIN)/ensamblador.exe"
 
+test-windows: windows
+	$(PREPARA) programa pruebas windows pruebas-windows
+	cmake -S . -B $(BUILD_WIN_PRUEBAS) $(OPC_WIN_PRUEBAS)
+	cmake --build $(BUILD_WIN_PRUEBAS) -j $(JOBS)
+	cmake -S . -B $(BUILD_WIN_CONDUCTOR) $(OPC_WIN_CONDUCTOR)
+	cmake --build $(BUILD_WIN_CONDUCTOR) -j $(JOBS)
+	bash herramientas/pruebas_windows.sh $(BUILD_WIN_PRUEBAS) $(BUILD_WIN_CONDUCTOR)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_PRUEBAS) $(BUILD_SAN) $(BUILD_WIN) build-bench build-fuzz
+	rm -rf $(BUILD) $(BUILD_PRUEBAS) $(BUILD_SAN) $(BUILD_WIN) $(BUILD_WIN_PRUEBAS) \
+	       $(BUILD_WIN_CONDUCTOR) build-bench build-fuzz

@@ -1,5 +1,6 @@
 #include "ejecuta.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -36,7 +37,7 @@ ejecucion ejecuta_programa(const opciones& o) {
     fs::path programa = o.programa.empty() ? fs::path(ENSAMBLADOR) : fs::path(o.programa);
     if (baja_privilegios && o.programa.empty()) {
         copia.emplace();
-        programa = copia->ruta / "ensamblador";
+        programa = copia->ruta / fs::path(ENSAMBLADOR).filename();
         fs::copy_file(ENSAMBLADOR, programa);
         fs::permissions(programa, fs::perms::owner_all | fs::perms::group_read |
                                       fs::perms::group_exec | fs::perms::others_read |
@@ -47,7 +48,11 @@ ejecucion ejecuta_programa(const opciones& o) {
     const fs::path salida = io.ruta / "salida";
     const fs::path error = io.ruta / "error";
     escribe_archivo(entrada, o.entrada);
-    std::vector<char*> argv{const_cast<char*>(programa.c_str())};
+    // El .exe de Windows lo lanza Wine: la orden es wine con el programa.
+    const bool con_wine = PROGRAMA_WINDOWS && o.programa.empty();
+    std::vector<char*> argv;
+    if (con_wine) argv.push_back(const_cast<char*>(LANZADOR));
+    argv.push_back(const_cast<char*>(programa.c_str()));
     for (const std::string& a : o.argumentos) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();
@@ -68,7 +73,16 @@ ejecucion ejecuta_programa(const opciones& o) {
         if (baja_privilegios &&
             (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             falla_hijo(123, "setuid");
-        execvp(programa.c_str(), argv.data());
+        if (con_wine) {
+            // Wine solo usa un prefijo que sea del usuario que lo corre.
+            const char* prefijo = std::getenv("HC12_WINEPREFIX_SIN_PRIVILEGIOS");
+            if (baja_privilegios && (!prefijo || setenv("WINEPREFIX", prefijo, 1) != 0))
+                falla_hijo(125, "HC12_WINEPREFIX_SIN_PRIVILEGIOS");
+            // El programa de Linux ignora SIGXFSZ por su cuenta; Wine no, y
+            // moriria al pasar del limite en lugar de ver el fallo de escritura.
+            if (o.limite_archivo >= 0) std::signal(SIGXFSZ, SIG_IGN);
+        }
+        execvp(argv[0], argv.data());
         falla_hijo(124, "execvp");
     }
     int st = 0;

@@ -9,11 +9,24 @@
 
 namespace prueba {
 
+// Las pruebas corren el ensamblador.exe de Windows con Wine (make
+// test-windows) en lugar del programa de Linux.
+inline constexpr bool programa_de_windows = PROGRAMA_WINDOWS;
+
+// SOLO_POSIX(motivo): la prueba no tiene sentido con el programa de Windows y
+// se salta alli diciendo por que.
+#define SOLO_POSIX(motivo)                                                       \
+    do {                                                                         \
+        if (::prueba::programa_de_windows) GTEST_SKIP() << "solo POSIX: " << (motivo); \
+    } while (0)
+
 struct opciones {
     std::filesystem::path carpeta;  // carpeta de trabajo del programa
     std::string entrada = "";       // lo que se teclea
     long limite_archivo = -1;       // RLIMIT_FSIZE en bytes, o -1
-    bool sin_privilegios = false;   // si se corre como root, bajar a nobody
+    bool sin_privilegios = false;   // si se corre como root, bajar a nobody (con
+                                    // Wine, en el prefijo que dice la variable
+                                    // HC12_WINEPREFIX_SIN_PRIVILEGIOS)
     std::vector<std::string> argumentos = {};  // los de la orden; sin ellos, el dialogo
     bool captura_error = false;     // guardar la salida de errores en ejecucion::error
     std::string programa = "";      // otra orden (buscada en el PATH) en lugar del ensamblador

@@ -13,7 +13,7 @@ namespace {
 
 const std::set<std::string> no_entradas = {"entrada",   "estado.esperado",    "salida.esperada",
                                            "esperado",  "srec_info.esperado", "de_ejemplos",
-                                           "LEEME"};
+                                           "LEEME",     "solo_posix",         "solo_windows"};
 
 }  // namespace
 
@@ -58,7 +58,9 @@ void copia_entradas(const fs::path& origen, const fs::path& destino) {
 std::vector<std::string> lista_casos() {
     std::vector<std::string> r;
     for (const auto& e : fs::directory_iterator(CASOS_E2E))
-        if (e.is_directory()) r.push_back(e.path().filename().string());
+        if (e.is_directory() &&
+            (prueba::programa_de_windows || !fs::exists(e.path() / "solo_windows")))
+            r.push_back(e.path().filename().string());
     std::sort(r.begin(), r.end());
     return r;
 }

@@ -20,7 +20,17 @@ std::map<std::string, std::string> arbol_verdadero(const std::filesystem::path& 
 // nombres verdaderos.
 void copia_entradas(const std::filesystem::path& origen, const std::filesystem::path& destino);
 
-// lista_casos: los nombres de las carpetas de casos/, en orden.
+// lista_casos: los nombres de las carpetas de casos/, en orden; las marcadas
+// solo_windows, solo con el programa de Windows.
 std::vector<std::string> lista_casos();
 
 }  // namespace casos_dorados
+
+// SALTA_SI_SOLO_POSIX(caso): en una prueba de GoogleTest, con el programa de
+// Windows, salta el caso marcado solo_posix con su motivo.
+#define SALTA_SI_SOLO_POSIX(nombre)                                                 \
+    do {                                                                            \
+        const std::filesystem::path marca_ =                                        \
+            std::filesystem::path(CASOS_E2E) / (nombre) / "solo_posix";             \
+        if (std::filesystem::exists(marca_)) SOLO_POSIX(prueba::lee_archivo(marca_)); \
+    } while (0)

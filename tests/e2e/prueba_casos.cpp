@@ -8,6 +8,10 @@
 //   de_ejemplos        nombres de archivos de ejemplos/ que son tambien
 //                      entradas del caso, uno por linea (opcional)
 //   LEEME              que comprueba el caso (opcional)
+//   solo_posix         por que el caso no tiene sentido con el programa de
+//                      Windows, que entonces se salta (opcional)
+//   solo_windows       por que el caso solo vale para el programa de Windows;
+//                      sin el no se cuenta como caso (opcional)
 // y todo lo demas son archivos de entrada (tambien en subcarpetas), que deben
 // quedar intactos. El programa se ejecuta en una carpeta con una copia de las
 // entradas; despues de la ejecucion no debe haber ningun otro archivo.
@@ -48,6 +52,7 @@ struct ejecucion_caso {
 class CasoDorado : public testing::TestWithParam<std::string> {};
 
 TEST_P(CasoDorado, SalidaYArchivosExactos) {
+    SALTA_SI_SOLO_POSIX(GetParam());
     ejecucion_caso c(GetParam());
     int estado = -1;
     std::sscanf(prueba::lee_archivo(c.origen / "estado.esperado").c_str(), "%d", &estado);
@@ -96,6 +101,7 @@ std::vector<std::string> casos_con_objeto() {
 class CasoConObjeto : public testing::TestWithParam<std::string> {};
 
 TEST_P(CasoConObjeto, SrecInfoLoAcepta) {
+    SALTA_SI_SOLO_POSIX(GetParam());
     ejecucion_caso c(GetParam());
     for (const std::string& n : objetos_esperados(GetParam())) {
         const prueba::informe_srec i = prueba::srec_info(c.dir.ruta / n);

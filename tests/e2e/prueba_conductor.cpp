@@ -57,6 +57,23 @@ TEST(Conductor, NombresDerivados) {
     }
 }
 
+#if PROGRAMA_WINDOWS
+// Un nombre que llega por una tuberia en bytes que no son UTF-8 esta en la
+// pagina de codigos ANSI de Windows (con LC_ALL=C.UTF-8, Wine usa la 1252, en
+// la que 0xC1 es la A con acento). El nombre de modulo lleva su UTF-8.
+TEST(Conductor, NombreEnPaginaAnsi) {
+    carpeta_temporal d;
+    escribe_archivo(d.ruta / "PR\xC3\x81" "CTICA1.ASM", FUENTE);
+    const auto e = ejecuta_programa({d.ruta, "PR\xC1" "CTICA1.ASM\n"});
+    EXPECT_EQ(e.estado, 0);
+    EXPECT_EQ(e.salida, EXITO);
+    EXPECT_EQ(lee_archivo(d.ruta / "PR\xC3\x81" "CTICA1.lst"), listado_fuente());
+    EXPECT_EQ(lee_archivo(d.ruta / "PR\xC3\x81" "CTICA1.s19"),
+              "S01000005052C3814354494341312E707264\r\nS105400086052F\r\nS9034000BC\r\n");
+    EXPECT_EQ(prueba::archivos_de(d.ruta).size(), 3u);
+}
+#endif
+
 // Sin terminal no sale ninguna secuencia de escape, tampoco en los fallos.
 TEST(Conductor, SalidaPlanaSinSecuencias) {
     carpeta_temporal d;

@@ -114,6 +114,7 @@ std::string cuenta_del_dialogo(const std::string& salida) {
 class OrdenYDialogo : public testing::TestWithParam<std::string> {};
 
 TEST_P(OrdenYDialogo, MismosArchivosYEstado) {
+    SALTA_SI_SOLO_POSIX(GetParam());
     const fs::path origen = fs::path(CASOS_E2E) / GetParam();
     carpeta_temporal por_dialogo, por_orden;
     casos_dorados::copia_entradas(origen, por_dialogo.ruta);

@@ -60,6 +60,7 @@ struct caso {
     std::function<void(const fs::path&)> prepara = nullptr;
     bool sin_privilegios = false;
     long limite_archivo = -1;
+    std::string solo_posix = "";            // por que no vale para Windows, o ""
 };
 
 std::string repite(const std::string& s, int n) {
@@ -111,6 +112,12 @@ std::string etiquetas(int n) {
 
 void carpeta(const fs::path& p) { fs::create_directory(p); }
 
+// copia_en_sub: la fuente tambien en la subcarpeta sub.
+void copia_en_sub(const fs::path& d) {
+    fs::create_directory(d / "sub");
+    fs::copy_file(d / "PRUEBA.ASM", d / "sub" / "PRUEBA.ASM");
+}
+
 // solo_lectura: carpeta r-x para todos; sirve tambien sin ser root.
 void solo_lectura(const fs::path& p) {
     using fs::perms;
@@ -156,10 +163,13 @@ const std::vector<caso>& casos() {
          .tecleado = std::string(10000, 'N') + "\n",
          .estado = 2,
          .fallo = NO_ENCONTRADO},
+        // Linux no resuelve una ruta tan larga (ENAMETOOLONG); Wine quita las
+        // partes "./" antes de buscarla y da con PRUEBA.ASM.
         {.nombre = "RutaDeDiezMilCaracteres",
          .tecleado = repite("./", 4995) + "PRUEBA.ASM\n",
          .estado = 2,
-         .fallo = NO_ENCONTRADO},
+         .fallo = NO_ENCONTRADO,
+         .solo_posix = "el limite de longitud de las rutas es el de Linux (PATH_MAX)"},
         {.nombre = "NombreQueNoExiste",
          .tecleado = "NOEXISTE.ASM\n",
          .estado = 2,
@@ -170,6 +180,26 @@ const std::vector<caso>& casos() {
          .tecleado = "PRUEBA.ASM \n",
          .estado = 2,
          .fallo = NO_ENCONTRADO},
+        // Windows quitaria en silencio los blancos y puntos del final de cada
+        // parte de la ruta (PRUEBA.ASM. abriria PRUEBA.ASM); el programa no.
+        {.nombre = "NombreConPuntoAlFinal",
+         .tecleado = "PRUEBA.ASM.\n",
+         .estado = 2,
+         .fallo = NO_ENCONTRADO},
+        {.nombre = "NombreConPuntoYBlancoAlFinal",
+         .tecleado = "PRUEBA.ASM. \n",
+         .estado = 2,
+         .fallo = NO_ENCONTRADO},
+        {.nombre = "CarpetaConPuntoAlFinal",
+         .tecleado = "sub./PRUEBA.ASM\n",
+         .estado = 2,
+         .fallo = NO_ENCONTRADO,
+         .prepara = [](const fs::path& d) { copia_en_sub(d); }},
+        {.nombre = "CarpetaConBlancoAlFinal",
+         .tecleado = "sub /PRUEBA.ASM\n",
+         .estado = 2,
+         .fallo = NO_ENCONTRADO,
+         .prepara = [](const fs::path& d) { copia_en_sub(d); }},
         {.nombre = "NombreConRetornoEnMedio",
          .tecleado = "PRUEBA.ASM\rX\n",
          .estado = 2,
@@ -342,6 +372,7 @@ class Robustez : public testing::TestWithParam<caso> {};
 
 TEST_P(Robustez, EstadoMensajesYArchivos) {
     const caso& c = GetParam();
+    if (!c.solo_posix.empty()) SOLO_POSIX(c.solo_posix);
     prueba::carpeta_temporal dir;
     prueba::escribe_archivo(dir.ruta / c.archivo, c.fuente);
     prueba::escribe_archivo(dir.ruta / "OTRO.TXT", "un archivo del usuario\r\n");

@@ -8,11 +8,22 @@
 # Sale con 0 si todo va bien y 1 ante el primer fallo (tambien si no hay tmux:
 # herramientas/prepara.sh lo instala antes de make test).
 #
+# Con la variable LANZADOR (la orden wine), ENSAMBLADOR es ensamblador.exe y
+# corre en la consola de Wine, con el entorno de Wine de quien llama
+# (WINEPREFIX y las demas, ver herramientas/pruebas_windows.sh). La pantalla
+# ha de ser la misma, con tres diferencias propias de la consola de Windows:
+# la consola clasica no tiene parpadeo; la tecla final la lee _getch, para el
+# que Ctrl-C es una tecla mas, asi que el Ctrl-C se prueba en el pedido del
+# nombre; y el estado tras un Ctrl-C es el de Windows (STATUS_CONTROL_C_EXIT,
+# 0xC000013A, que el shell ve como 0x3A). Ademas se teclea un nombre con
+# acento, que llega por ReadConsoleW.
+#
 # Nada depende de esperas fijas: cada paso sondea el panel hasta ver lo
 # esperado, con un plazo; al vencer, falla mostrando la pantalla.
 set -u
 
-readonly PLAZO=5          # segundos para cada espera
+PLAZO=5                   # segundos para cada espera
+PLAZO_ECO=5               # para el eco del nombre tecleado
 readonly PANEL=prueba
 
 if ! command -v tmux >/dev/null 2>&1; then
@@ -22,8 +33,15 @@ fi
 [[ -x ${1:-} ]] || { echo "uso: $0 ENSAMBLADOR [FUENTE]" >&2; exit 1; }
 prog=$(realpath "$1")
 ejemplo=${2:-}
+lanzador=${LANZADOR:-}
 
-export LC_ALL=C
+if [[ -n $lanzador ]]; then
+    readonly PARPADEO=0 ESTADO_CTRL_C=$((0xC000013A & 0xFF)) LOCALE=C.UTF-8
+    PLAZO_ECO=60
+else
+    readonly PARPADEO=1 ESTADO_CTRL_C=130 LOCALE=C
+fi
+export LC_ALL=$LOCALE
 dir=$(mktemp -d "${TMPDIR:-/tmp}/prueba_terminal.XXXXXX") || exit 1
 # El servidor de tmux es solo nuestro: su socket queda en la carpeta temporal.
 export TMUX_TMPDIR=$dir
@@ -136,7 +154,13 @@ en_primer_plano() {
     # Tras "PID (NOMBRE) ": estado, padre, grupo, sesion, terminal y el grupo
     # del primer plano de la terminal.
     read -r _ _ _ _ _ tpgid _ <<<"${st##*) }"
-    [[ $(readlink "/proc/$tpgid/exe" 2>/dev/null) == "$prog" ]]
+    if [[ -n $lanzador ]]; then
+        # Con Wine el ejecutable es el cargador de Wine; el primer argumento
+        # del proceso es la ruta del .exe.
+        [[ $(tr '\0' '\n' <"/proc/$tpgid/cmdline" 2>/dev/null | head -n 1) == "$prog" ]]
+    else
+        [[ $(readlink "/proc/$tpgid/exe" 2>/dev/null) == "$prog" ]]
+    fi
 }
 
 # esperando_tecla: el programa sigue vivo con la entrada cruda y sin eco.
@@ -153,8 +177,19 @@ sin_programa() { ! en_primer_plano; }
 # lanza: corre el programa desde la linea de ordenes y espera el pedido del
 # nombre en (20,8), con el resto de la pantalla borrado.
 lanza() {
+    local orden
+    if [[ -z $lanzador ]]; then
+        orden='"$PROGRAMA"; echo "FIN:$?"'
+    else
+        # La consola de Wine (conhost.exe) dibuja la pantalla del programa en
+        # la terminal y vive un poco mas que el: lo ultimo que escribe es la
+        # vuelta a los atributos normales. El shell espera a que termine
+        # (o quede difunta) antes de escribir nada, como cmd.exe, que comparte
+        # la consola con el programa.
+        orden='"$LANZADOR" "$PROGRAMA"; e=$?; while ps -o stat= -o comm= -t "$(tty | cut -c6-)" | grep -q "^[^Z]* *conhost"; do sleep 0.05; done; echo "FIN:$e"'
+    fi
     tm clear-history -t "$PANEL"
-    tm send-keys -t "$PANEL" -l '"$PROGRAMA"; echo "FIN:$?"'
+    tm send-keys -t "$PANEL" -l "$orden"
     tm send-keys -t "$PANEL" Enter
     espera "el pedido del nombre en (20,8)" texto_en 8 20 "NOMBRE DEL ARCHIVO (*.ASM):"
     pantalla | awk 'NR != 8 && /[^ ]/ { exit 1 }' || falla "la pantalla no quedo borrada"
@@ -162,11 +197,21 @@ lanza() {
 }
 
 # escribe_nombre NOMBRE: teclea el nombre y Enter; el eco queda tras el pedido.
+#
+# Con Wine el eco puede tardar: cuando el proceso de escritorio de Wine
+# (explorer.exe /desktop) no esta en marcha, la consola del primer programa lo
+# arranca y no atiende el teclado hasta que esta listo, varios segundos en un
+# prefijo recien creado (y el escritorio se cierra unos segundos despues del
+# ultimo programa). Lo tecleado no se pierde: llega despues. Por eso se le da
+# un plazo mayor al eco, sin reintentar, que escribiria el nombre dos veces.
 escribe_nombre() {
     tm send-keys -t "$PANEL" -l "$1"
     tm send-keys -t "$PANEL" Enter
-    espera "el eco del nombre tras el pedido" \
+    local inicio=$SECONDS
+    PLAZO=$PLAZO_ECO espera "el eco del nombre tras el pedido" \
         texto_en 8 20 "NOMBRE DEL ARCHIVO (*.ASM): $1"
+    ((SECONDS - inicio < PLAZO)) ||
+        echo "AVISO: el eco del nombre tardo $((SECONDS - inicio)) s (arranque del escritorio de Wine)"
 }
 
 # espera_fin ESTADO: el programa termino con ese estado de salida y lo que se
@@ -213,8 +258,8 @@ fi
 shell=$(command -v dash || command -v sh)
 # La ruta del programa va en el entorno del shell y no se teclea: puede tener
 # bytes que no son ASCII.
-entorno=(env -i PATH="$PATH" HOME="$dir" TERM=screen LC_ALL=C PS1='$ ' PROGRAMA="$prog")
-for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+entorno=(env -i PATH="$PATH" HOME="$dir" TERM=screen LC_ALL=$LOCALE PS1='$ ' PROGRAMA="$prog")
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS LANZADOR WINEPREFIX WINEDEBUG WINEDLLOVERRIDES; do
     [[ -n ${!v:-} ]] && entorno+=("$v=${!v}")
 done
 printf 'set -g status off\n' >"$dir/tmux.conf"
@@ -236,7 +281,7 @@ espera "ARCHIVO ENSAMBLADO en (31,14)" texto_en 14 31 "ARCHIVO ENSAMBLADO"
 texto_en 10 35 "0 errores" || falla "\"0 errores\" no empieza en (35,10)"
 color_en 10 35 '^32 ' "\"0 errores\" va en verde"
 color_en 10 35 ' 0$' "\"0 errores\" no parpadea"
-color_en 14 31 '^97 .* 1$' "\"ARCHIVO ENSAMBLADO\" va en blanco y parpadea"
+color_en 14 31 "^97 .* $PARPADEO\$" "\"ARCHIVO ENSAMBLADO\" va en blanco y parpadea (si hay parpadeo)"
 espera "la espera de una tecla" esperando_tecla
 hay_en_pantalla 'FIN:' && falla "el programa termino sin esperar la tecla"
 tm send-keys -t "$PANEL" x
@@ -251,21 +296,48 @@ lanza
 escribe_nombre NOEXISTE.ASM
 espera "ERROR: ARCHIVO NO ENCONTRADO en (23,13)" texto_en 13 23 "ERROR: ARCHIVO NO ENCONTRADO"
 [[ -z $(fila 12) ]] || falla "la fila 12 deberia quedar vacia"
-color_en 13 23 '^32 .* 1$' "el mensaje de error va en verde y parpadea"
+color_en 13 23 "^32 .* $PARPADEO\$" "el mensaje de error va en verde y parpadea (si hay parpadeo)"
 espera "la espera de una tecla" esperando_tecla
 tm send-keys -t "$PANEL" x
 espera_fin 2
 terminal_usable 0
 
-# -------------------------------------- Ctrl-C durante la espera de la tecla
+if [[ -z $lanzador ]]; then
+    # ---------------------------------- Ctrl-C durante la espera de la tecla
 
-lanza
-escribe_nombre DEMO.ASM
-espera "ARCHIVO ENSAMBLADO en (31,14)" texto_en 14 31 "ARCHIVO ENSAMBLADO"
-espera "la espera de una tecla" esperando_tecla
-tm send-keys -t "$PANEL" C-c
-espera "el fin del programa tras Ctrl-C" sin_programa
-terminal_usable 130
+    lanza
+    escribe_nombre DEMO.ASM
+    espera "ARCHIVO ENSAMBLADO en (31,14)" texto_en 14 31 "ARCHIVO ENSAMBLADO"
+    espera "la espera de una tecla" esperando_tecla
+    tm send-keys -t "$PANEL" C-c
+    espera "el fin del programa tras Ctrl-C" sin_programa
+    terminal_usable $ESTADO_CTRL_C
+else
+    # ------------------------------ nombre con acento tecleado en la consola
+
+    cp "$dir/DEMO.ASM" "$dir/PRÁCTICA1.ASM"
+    lanza
+    escribe_nombre PRÁCTICA1.ASM
+    espera "ARCHIVO ENSAMBLADO en (31,14)" texto_en 14 31 "ARCHIVO ENSAMBLADO"
+    espera "la espera de una tecla" esperando_tecla
+    tm send-keys -t "$PANEL" x
+    espera_fin 0
+    [[ -s $dir/PRÁCTICA1.lst ]] || falla "no se escribio PRÁCTICA1.lst"
+    [[ -s $dir/PRÁCTICA1.s19 ]] || falla "no se escribio PRÁCTICA1.s19"
+    terminal_usable 0
+
+    # ------------------------------------ Ctrl-C en el pedido del nombre
+
+    lanza
+    tm send-keys -t "$PANEL" -l DEMO
+    espera "el eco de lo tecleado" texto_en 8 20 "NOMBRE DEL ARCHIVO (*.ASM): DEMO"
+    # La consola de Wine lee Ctrl-C como una tecla y lo pasa al programa: el
+    # shell no recibe SIGINT y la orden sigue con el echo.
+    tm send-keys -t "$PANEL" C-c
+    espera "el fin del programa tras Ctrl-C" sin_programa
+    espera_fin $ESTADO_CTRL_C
+    terminal_usable 0
+fi
 
 echo "BIEN: dialogo, colores, tecla final, estados y terminal restaurada"
 exit 0

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Corre las pruebas de ensamblador.exe con Wine (make test-windows): las de
+# unidad compiladas para Windows y las de extremo a extremo, robustez y
+# terminal compiladas para Linux, que lanzan el .exe con Wine. Las pruebas
+# marcadas como solo de POSIX se saltan diciendo por que; cualquier otra que
+# no corra es un fallo.
+#
+# Uso: herramientas/pruebas_windows.sh CARPETA_UNIDAD CARPETA_CONDUCTOR
+#
+# Lo que Wine necesita para correr sin esperas ni ventanas:
+# - un prefijo propio dentro de la carpeta de compilacion, fijado antes de
+#   que nada arranque Wine, y otro para las pruebas sin privilegios, que es
+#   de ese usuario (Wine no usa un prefijo ajeno);
+# - WINEDEBUG=-all (sin mensajes de depuracion en la salida de error),
+#   LC_ALL=C.UTF-8 (sin el, los nombres con acentos no dan con los archivos
+#   de Linux) y WINEDLLOVERRIDES sin mscoree, mshtml ni winemenubuilder;
+# - wineserver -p y wineboot -i antes de ctest, con sus flujos en /dev/null:
+#   si no, cada prueba espera a los procesos de fondo de Wine (unos segundos
+#   cada una, o para siempre si heredan la salida de ctest);
+# - wineserver -k al terminar.
+set -euo pipefail
+
+unidad=$(realpath "$1")
+conductor=$(realpath "$2")
+trabajos=$(nproc 2>/dev/null || echo 2)
+
+export WINEPREFIX="$unidad/wine"
+export WINEDEBUG=-all
+export LC_ALL=C.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# Las pruebas que bajan a nobody (si se corre como root) usan su prefijo.
+sin_privilegios=()
+if [[ $(id -u) -eq 0 ]]; then
+    casa_nobody="$unidad/wine-nobody"
+    export HC12_WINEPREFIX_SIN_PRIVILEGIOS="$casa_nobody/prefijo"
+    mkdir -p "$HC12_WINEPREFIX_SIN_PRIVILEGIOS"
+    chown -R 65534:65534 "$casa_nobody"
+    sin_privilegios=(setpriv --reuid=65534 --regid=65534 --clear-groups
+                     env HOME="$casa_nobody" WINEPREFIX="$HC12_WINEPREFIX_SIN_PRIVILEGIOS")
+fi
+
+termina_wine() {
+    wineserver -k >/dev/null 2>&1 || true
+    if [[ ${#sin_privilegios[@]} -gt 0 ]]; then
+        "${sin_privilegios[@]}" wineserver -k >/dev/null 2>&1 || true
+    fi
+}
+trap termina_wine EXIT
+
+# arranca_wine [ORDEN...]: servidor persistente y prefijo listo. El servidor
+# empieza en la carpeta del prefijo, que ha de existir (vacia la llena
+# wineboot); si ya habia uno en ese prefijo, sirve ese.
+arranca_wine() {
+    "$@" wineserver -p </dev/null >/dev/null 2>&1 || true
+    "$@" wineboot -i </dev/null >/dev/null 2>&1
+}
+echo "pruebas_windows: preparando Wine en $WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+arranca_wine
+if [[ ${#sin_privilegios[@]} -gt 0 ]]; then
+    arranca_wine "${sin_privilegios[@]}"
+fi
+
+estado=0
+for carpeta in "$unidad" "$conductor"; do
+    registro="$carpeta/pruebas.log"
+    (cd "$carpeta" && ctest --output-on-failure --no-tests=error -j "$trabajos") 2>&1 |
+        tee "$registro" || estado=1
+    # Solo se puede saltar lo marcado como solo de POSIX, con su motivo.
+    if grep -q '(Not Run)\|(Disabled)' "$registro"; then
+        echo "pruebas_windows: hay pruebas que no corrieron en $carpeta" >&2
+        estado=1
+    fi
+done
+
+echo "---- saltadas con el programa de Windows, con su motivo ----"
+grep -ho 'Skipped: solo POSIX: .*\|solo POSIX: [^"]*' "$conductor/Testing/Temporary/LastTest.log" |
+    sort -u || true
+exit "$estado"
