@@ -8,8 +8,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace hc12 {
+
+// flujos_binarios: la entrada, la salida y la salida de errores estandar sin
+// traduccion de fines de linea (en Windows, sin ella cada LF saldria como CR
+// LF y se perderian los CR al leer); en POSIX no hay nada que hacer.
+void flujos_binarios();
+
+// argumentos: los argumentos de la orden, sin el nombre del programa, en
+// UTF-8. En Windows se toman de la linea de ordenes en UTF-16 (argv llega en
+// la pagina de codigos ANSI y perderia las letras que esta no tiene).
+std::vector<std::string> argumentos(int argc, char** argv);
 
 // inicia_consola: averigua si hay terminal y prepara la restauracion.
 void inicia_consola();

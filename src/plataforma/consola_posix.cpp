@@ -41,6 +41,12 @@ void restaura() {
 
 }  // namespace
 
+void flujos_binarios() {}
+
+std::vector<std::string> argumentos(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
 void inicia_consola() {
     terminal = isatty(STDOUT_FILENO) == 1;
     al_terminar(restaura);

@@ -12,9 +12,12 @@
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <vector>
 
 #include "plataforma/senales.h"
 #include "plataforma/texto_windows.h"
+
+#include <shellapi.h>  // despues de windows.h, que trae texto_windows.h
 
 namespace hc12 {
 namespace {
@@ -101,10 +104,23 @@ std::string lee_bytes() {
 
 }  // namespace
 
-void inicia_consola() {
-    // Binario: ni CR de mas al escribir un LF ni nada quitado al leer.
+void flujos_binarios() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+}
+
+std::vector<std::string> argumentos(int, char**) {
+    std::vector<std::string> r;
+    int n = 0;
+    wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!w) return r;
+    for (int i = 1; i < n; ++i) r.push_back(utf8_de(w[i]));
+    LocalFree(w);
+    return r;
+}
+
+void inicia_consola() {
     inicial.salida = GetStdHandle(STD_OUTPUT_HANDLE);
     inicial.entrada = GetStdHandle(STD_INPUT_HANDLE);
     DWORD modo = 0;

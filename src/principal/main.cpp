@@ -103,7 +103,9 @@ int dialogo() {
 // Sin argumentos, el dialogo de siempre; con ellos, la linea de ordenes.
 int main(int argc, char** argv) {
     hc12::instala_senales();
-    if (argc > 1) return hc12::ejecuta_ordenes(std::vector<std::string>(argv + 1, argv + argc));
+    hc12::flujos_binarios();
+    const std::vector<std::string> args = hc12::argumentos(argc, argv);
+    if (!args.empty()) return hc12::ejecuta_ordenes(args);
     hc12::inicia_consola();
     return hc12::dialogo();
 }
