@@ -51,9 +51,13 @@ trap termina_wine EXIT
 # arranca_wine [ORDEN...]: servidor persistente y prefijo listo. El servidor
 # empieza en la carpeta del prefijo, que ha de existir (vacia la llena
 # wineboot); si ya habia uno en ese prefijo, sirve ese.
+# Un primer programa corre antes de las pruebas: recien hecho el prefijo,
+# algun programa de los primeros que arrancan a la vez llegaba a fallar sin
+# decir nada.
 arranca_wine() {
     "$@" wineserver -p </dev/null >/dev/null 2>&1 || true
     "$@" wineboot -i </dev/null >/dev/null 2>&1
+    "$@" wine cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
 }
 echo "pruebas_windows: preparando Wine en $WINEPREFIX"
 mkdir -p "$WINEPREFIX"

@@ -96,6 +96,8 @@ ejecucion ejecuta_programa(const opciones& o) {
 
 fs::path ruta_del_ensamblador() { return ENSAMBLADOR; }
 
+std::string lanzador_del_ensamblador() { return PROGRAMA_WINDOWS ? std::string(LANZADOR) + " " : ""; }
+
 carpeta_temporal::carpeta_temporal() {
     std::string plantilla = (fs::temp_directory_path() / "hc12-prueba-XXXXXX").string();
     if (!mkdtemp(plantilla.data())) std::abort();

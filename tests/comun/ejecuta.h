@@ -42,6 +42,10 @@ struct ejecucion {
 // herramienta (make).
 std::filesystem::path ruta_del_ensamblador();
 
+// lanzador_del_ensamblador: lo que va delante de esa ruta en una orden de
+// shell: "" para el programa de Linux, "wine " para el de Windows.
+std::string lanzador_del_ensamblador();
+
 // ejecuta_programa: corre el ensamblador (u o.programa) y espera a que termine.
 ejecucion ejecuta_programa(const opciones& o);
 

@@ -225,6 +225,26 @@ void solo_lectura(const fs::path& p) {
 // razon: el texto que el sistema da para ese error, entre parentesis.
 std::string razon(int codigo) { return std::string(" (") + std::strerror(codigo) + ")"; }
 
+// en_este_sistema: la salida de errores para compararla. Con el programa de
+// Windows las razones son las palabras de Windows (de Wine), no las de
+// strerror: de cada linea que acaba en una razon queda solo " (...)".
+std::string en_este_sistema(const std::string& texto) {
+    if (!prueba::programa_de_windows) return texto;
+    std::string r;
+    for (std::size_t i = 0; i < texto.size();) {
+        std::size_t fin = texto.find('\n', i);
+        if (fin == std::string::npos) fin = texto.size();
+        std::string linea = texto.substr(i, fin - i);
+        const std::size_t abre = linea.rfind(" (");
+        if (!linea.empty() && linea.back() == ')' && abre != std::string::npos)
+            linea = linea.substr(0, abre) + " (...)";
+        r += linea;
+        if (fin < texto.size()) r += '\n';
+        i = fin + 1;
+    }
+    return r;
+}
+
 // Cada fallo de archivo por la linea de ordenes: su linea exacta y el estado
 // 2; y, preparado igual, el dialogo deja exactamente los mismos archivos.
 struct fallo {
@@ -309,7 +329,7 @@ TEST_P(FalloDeArchivo, MensajeEstadoYArchivosDelDialogo) {
     const auto antes = contenido_de(a.ruta);
     const ejecucion o = orden(a.ruta, {f.argumento}, f.sin_privilegios, f.limite_archivo);
     EXPECT_EQ(o.estado, 2);
-    EXPECT_EQ(o.error, f.error);
+    EXPECT_EQ(en_este_sistema(o.error), en_este_sistema(f.error));
     EXPECT_EQ(o.salida, "");
     const ejecucion d = dialogo(b.ruta, f.argumento, f.sin_privilegios, f.limite_archivo);
     EXPECT_EQ(d.estado, 2);
@@ -352,7 +372,7 @@ TEST(Ordenes, VariosArchivosConElPeorEstado) {
         }
         const ejecucion o = orden(a.ruta, c.archivos);
         EXPECT_EQ(o.estado, c.estado);
-        EXPECT_EQ(o.error, c.error);
+        EXPECT_EQ(en_este_sistema(o.error), en_este_sistema(c.error));
         EXPECT_EQ(o.salida, "");
         // Los mismos archivos que el dialogo una vez por cada nombre.
         for (const std::string& n : c.archivos) dialogo(b.ruta, n);
@@ -443,7 +463,7 @@ TEST(Ordenes, OrdenMalEscrita) {
         escribe_archivo(d.ruta / "BIEN.ASM", BIEN);
         const ejecucion o = orden(d.ruta, c.argumentos);
         EXPECT_EQ(o.estado, 2);
-        EXPECT_EQ(o.error, c.error);
+        EXPECT_EQ(en_este_sistema(o.error), en_este_sistema(c.error));
         EXPECT_EQ(o.salida, "");
         EXPECT_EQ(contenido_de(d.ruta).size(), 1u) << "no debe ensamblar nada";
     }
@@ -457,8 +477,9 @@ TEST(Ordenes, FinDeLasOpciones) {
     const ejecucion o = orden(a.ruta, {"--", "-x.ASM", "--help", "-"});
     EXPECT_EQ(o.estado, 2);
     EXPECT_EQ(o.salida, "");
-    EXPECT_EQ(o.error, "--help" + NO_ENCONTRADO + razon(ENOENT) + "\n-" + NO_ENCONTRADO +
-                           razon(ENOENT) + "\n");
+    EXPECT_EQ(en_este_sistema(o.error),
+              en_este_sistema("--help" + NO_ENCONTRADO + razon(ENOENT) + "\n-" + NO_ENCONTRADO +
+                              razon(ENOENT) + "\n"));
     dialogo(b.ruta, "-x.ASM");
     EXPECT_EQ(contenido_de(a.ruta), contenido_de(b.ruta));
     EXPECT_TRUE(fs::exists(a.ruta / "-x.s19"));
@@ -507,6 +528,8 @@ ejecucion en_terminal(const fs::path& carpeta, const std::vector<std::string>& a
 // En una terminal la linea de ordenes no borra la pantalla, no pone colores
 // ni posiciones, no pregunta y no espera ninguna tecla: termina sola.
 TEST(Ordenes, EnUnaTerminalSinPantallaNiTecla) {
+    SOLO_POSIX("en una terminal el .exe escribe a traves de la consola de Wine, que la redibuja "
+               "con sus propias secuencias; la terminal con Wine la prueba terminal_dialogo_wine");
     carpeta_temporal d;
     escribe_archivo(d.ruta / "BIEN.ASM", BIEN);
     escribe_archivo(d.ruta / "MAL.ASM", MAL);
@@ -534,7 +557,9 @@ TEST(Ordenes, MakeConLaReglaDelLeeme) {
     escribe_archivo(d.ruta / "MAL.ASM", MAL);
     escribe_archivo(referencia.ruta / "BIEN.ASM", BIEN);
     ASSERT_EQ(dialogo(referencia.ruta, "BIEN.ASM").estado, 0);
-    const std::string ensamblador = "ENSAMBLADOR=" + prueba::ruta_del_ensamblador().string();
+    // Con el programa de Windows, make lo corre con Wine.
+    const std::string ensamblador = "ENSAMBLADOR=" + prueba::lanzador_del_ensamblador() +
+                                    prueba::ruta_del_ensamblador().string();
     auto make = [&](const char* objetivo) {
         return prueba::ejecuta_programa({.carpeta = d.ruta,
                                          .argumentos = {ensamblador, objetivo},
