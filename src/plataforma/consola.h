@@ -1,13 +1,14 @@
 // Consola de texto en color, la entrada estandar y la salida estandar. Cada
 // sistema la da en su archivo: en POSIX (consola_posix.cpp) con secuencias
 // ANSI/VT y una tecla en modo crudo; en Windows (consola_windows.cpp) con la
-// API clasica de la consola. Si la salida estandar no es una terminal o una
-// consola no se escribe ninguna secuencia: las operaciones de pantalla no
-// escriben nada y el texto de consola va a la salida estandar en el orden del
-// programa.
+// API clasica de la consola; el formato de cprintf es comun (consola.cpp).
+// Si la salida estandar no es una terminal o una consola no se escribe
+// ninguna secuencia: las operaciones de pantalla no escriben nada y el texto
+// de consola va a la salida estandar en el orden del programa.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hc12 {
@@ -31,7 +32,11 @@ void textcolor(int color);              // 0..15, mas 128 para parpadeo
 void textbackground(int color);         // 0..15
 // cprintf: salida con formato en el cursor; un salto de linea baja una fila
 // sin volver a la columna 1.
+// Comun a los sistemas (consola.cpp): da formato y llama a escribe_en_cursor.
 void cprintf(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+// escribe_en_cursor: el texto ya formateado en el cursor, con los colores del
+// momento; lo da cada sistema.
+void escribe_en_cursor(std::string_view texto);
 int getch();                            // una tecla sin eco; -1 al final de la entrada
 // lee_linea: una linea de la entrada estandar en UTF-8, con su fin de linea
 // si lo tenia; vacia al final de la entrada.

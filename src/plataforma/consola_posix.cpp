@@ -1,7 +1,6 @@
 // Consola en POSIX: secuencias ANSI/VT en la terminal y la tecla en modo crudo.
 #include "plataforma/consola.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <termios.h>
@@ -70,16 +69,7 @@ void textbackground(int color) {
     if (terminal) sgr();
 }
 
-void cprintf(const char* formato, ...) {
-    va_list a;
-    va_start(a, formato);
-    va_list b;
-    va_copy(b, a);
-    const int n = std::vsnprintf(nullptr, 0, formato, a);
-    va_end(a);
-    std::string texto(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(texto.data(), texto.size() + 1, formato, b);
-    va_end(b);
+void escribe_en_cursor(std::string_view texto) {
     for (char c : texto) {
         // En la terminal, IND (ESC D) baja una fila conservando la columna.
         if (c == '\n' && terminal) std::fputs("\x1b" "D", stdout);

@@ -7,7 +7,6 @@
 #include "plataforma/consola.h"
 
 #include <conio.h>
-#include <cstdarg>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -168,16 +167,7 @@ void textbackground(int color) {
     pon_atributo();
 }
 
-void cprintf(const char* formato, ...) {
-    va_list a;
-    va_start(a, formato);
-    va_list b;
-    va_copy(b, a);
-    const int n = std::vsnprintf(nullptr, 0, formato, a);
-    va_end(a);
-    std::string texto(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(texto.data(), texto.size() + 1, formato, b);
-    va_end(b);
+void escribe_en_cursor(std::string_view texto) {
     for (char c : texto) {
         if (c == '\n' && inicial.consola) baja_una_fila();
         else std::putchar(c);
