@@ -28,7 +28,7 @@ OPC_PRUEBAS   := -DHC12_PRUEBAS=ON -DHC12_PRUEBAS_OBLIGATORIAS=ON -DHC12_ESTRICT
 
 # make windows: el .exe que se copia a un PC con Windows, estatico y sin -Werror.
 BUILD_WIN     := build-win
-OPC_WIN       := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake \
+OPC_WIN       := "-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake" \
                  -DCMAKE_BUILD_TYPE=Release -DHC12_PRUEBAS=OFF -DHC12_SANEAR=OFF \
                  -DHC12_ESTRICTO=OFF -DHC12_MEDICIONES=OFF -DHC12_FUZZER=OFF
 
@@ -36,11 +36,11 @@ OPC_WIN       := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake \
 # conductores de Linux sobre el .exe de make windows; todas corren con Wine.
 BUILD_WIN_PRUEBAS   := build-win-pruebas
 BUILD_WIN_CONDUCTOR := build-win-conductor
-OPC_WIN_PRUEBAS     := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake \
+OPC_WIN_PRUEBAS     := "-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/herramientas/mingw-w64.cmake" \
                        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_SANEAR=OFF $(OPC_PRUEBAS) \
                        -DHC12_PROGRAMA_WINDOWS=
 OPC_WIN_CONDUCTOR   := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_SANEAR=OFF $(OPC_PRUEBAS) \
-                       -DHC12_PROGRAMA_WINDOWS=$(CURDIR)/$(BUILD_WIN)/ensamblador.exe
+                       "-DHC12_PROGRAMA_WINDOWS=$(CURDIR)/$(BUILD_WIN)/ensamblador.exe"
 
 .PHONY: run test bench fuzz windows test-windows clean
 
