@@ -140,9 +140,8 @@ std::map<std::string, std::string> arbol_de(const fs::path& carpeta) {
     return r;
 }
 
-// para_sh: el texto entre comillas simples, que sh lee tal cual sean cuales
-// sean sus bytes (blancos, acentos); cada comilla simple se escribe '\''.
-static std::string para_sh(const std::string& texto) {
+// Cada comilla simple del texto se escribe '\''.
+std::string para_sh(const std::string& texto) {
     std::string r = "'";
     for (char c : texto) {
         if (c == '\'') r += "'\\''";

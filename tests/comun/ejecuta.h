@@ -77,6 +77,10 @@ struct informe_srec {
 };
 informe_srec srec_info(const std::filesystem::path& objeto);
 
+// para_sh: el texto entre comillas simples, como sh lo lee tal cual (blancos,
+// acentos y comillas incluidos).
+std::string para_sh(const std::string& texto);
+
 // dos: el texto con cada LF como CR LF.
 std::string dos(const std::string& texto);
 

@@ -558,8 +558,9 @@ TEST(Ordenes, MakeConLaReglaDelLeeme) {
     escribe_archivo(referencia.ruta / "BIEN.ASM", BIEN);
     ASSERT_EQ(dialogo(referencia.ruta, "BIEN.ASM").estado, 0);
     // Con el programa de Windows, make lo corre con Wine.
+    // La ruta va entre comillas para sh: make la pasa tal cual a la orden.
     const std::string ensamblador = "ENSAMBLADOR=" + prueba::lanzador_del_ensamblador() +
-                                    prueba::ruta_del_ensamblador().string();
+                                    prueba::para_sh(prueba::ruta_del_ensamblador().string());
     auto make = [&](const char* objetivo) {
         return prueba::ejecuta_programa({.carpeta = d.ruta,
                                          .argumentos = {ensamblador, objetivo},

@@ -2,6 +2,7 @@
 // contra una transcripcion independiente de la tabla del CPU12 (tests/datos).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -23,8 +24,12 @@ struct fila_transcrita {
 // lee_transcripcion: filas
 // "| indice | mnemonica | INM | DIR | EXT | IDX | INH | REL | grupo |".
 std::vector<fila_transcrita> lee_transcripcion() {
-    std::ifstream f(DATOS_PRUEBA "/tabla_cpu12.txt");
+    // La ruta es UTF-8: como char8_t se abre igual en Windows, donde un nombre
+    // de char pasaria por la pagina ANSI y perderia sus acentos.
+    const std::filesystem::path ruta(reinterpret_cast<const char8_t*>(DATOS_PRUEBA "/tabla_cpu12.txt"));
+    std::ifstream f(ruta);
     std::vector<fila_transcrita> filas;
+    if (!f) ADD_FAILURE() << "no se pudo abrir " << DATOS_PRUEBA "/tabla_cpu12.txt";
     std::string linea;
     std::getline(f, linea);  // cabecera
     while (std::getline(f, linea)) {
