@@ -29,10 +29,13 @@ export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-# Las pruebas que bajan a nobody (si se corre como root) usan su prefijo.
+# Las pruebas que bajan a nobody (si se corre como root) usan su prefijo, en
+# una carpeta temporal propia: dentro de la copia del repositorio nobody no
+# llegaria a el si esta cuelga de una carpeta en la que solo entra root.
 sin_privilegios=()
+casa_nobody=""
 if [[ $(id -u) -eq 0 ]]; then
-    casa_nobody="$unidad/wine-nobody"
+    casa_nobody=$(mktemp -d "${TMPDIR:-/tmp}/hc12-wine-nobody-XXXXXX")
     export HC12_WINEPREFIX_SIN_PRIVILEGIOS="$casa_nobody/prefijo"
     mkdir -p "$HC12_WINEPREFIX_SIN_PRIVILEGIOS"
     chown -R 65534:65534 "$casa_nobody"
@@ -45,6 +48,7 @@ termina_wine() {
     if [[ ${#sin_privilegios[@]} -gt 0 ]]; then
         "${sin_privilegios[@]}" wineserver -k >/dev/null 2>&1 || true
     fi
+    if [[ -n $casa_nobody ]]; then rm -rf "$casa_nobody"; fi
 }
 trap termina_wine EXIT
 
