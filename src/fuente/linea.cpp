@@ -177,9 +177,12 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
         resto &= tras;
     }
     // Un CR que no acaba la linea une lo que tiene a los lados: importa si
-    // toca a una de las tres primeras palabras.
+    // toca a una de las tres primeras palabras. La condicion se evalua entera
+    // (& y no &&): casi nunca se cumple, y con un salto por parte fallaria la
+    // prediccion de la primera en cada linea que alterna CR LF y comentario.
     sigue = nullptr;
-    if (p[s] == '\r' && p[s + 1] != '\n' && resto == 0) return true;
+    const bool cr_suelto = (p[s] == '\r') & (p[s + 1] != '\n') & (resto == 0);
+    if (cr_suelto) return true;
     const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : lf_siguiente(p + 16 * TROZOS, fin);
     if (lf == fin) return true;
     reparte(palabra, n, c);

@@ -312,20 +312,17 @@ namespace detalle {
 // longitud: textos distintos dan claves distintas (tambien con un byte 0
 // dentro), y el orden de las claves es el orden ASCII de los textos.
 constexpr std::uint64_t clave(std::string_view t) {
-    // Un salto por largo y cada caracter a su byte, el primero en el mas
-    // alto: sin bucle ni la llamada a memcpy de largo variable, que costaban
-    // mas que la busqueda.
-    const auto c = [t](std::size_t i, int byte) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])) << (8 * byte);
-    };
+    // Sin saltos que dependan del largo: cada uno de los cinco bytes lee un
+    // caracter que existe (el ultimo si el texto es mas corto) y lo anula
+    // fuera del texto, el primero en el byte mas alto. Un salto por largo
+    // fallaba la prediccion en casi cada linea, pues las mnemonicas de tres y
+    // de cuatro letras se alternan.
+    const std::size_t n = t.size() < 5 ? t.size() : 5;
+    if (n == 0) return 0;
     std::uint64_t k = 0;
-    switch (t.size() < 5 ? t.size() : 5) {
-        case 5: k |= c(4, 0); [[fallthrough]];
-        case 4: k |= c(3, 1); [[fallthrough]];
-        case 3: k |= c(2, 2); [[fallthrough]];
-        case 2: k |= c(1, 3); [[fallthrough]];
-        case 1: k |= c(0, 4); break;
-        default: break;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::uint64_t c = static_cast<unsigned char>(t[i < n ? i : n - 1]);
+        k = (k << 8) | (i < n ? c : 0);
     }
     return (k << 8) | t.size();
 }
@@ -336,17 +333,21 @@ inline constexpr std::array<std::uint64_t, NUM_INSTRUCCIONES> claves = [] {
     return c;
 }();
 
-// Tabla de dispersion de las claves (direccionamiento abierto, sondeo lineal):
-// cada casilla guarda un indice de tabins o -1.
-inline constexpr std::size_t CASILLAS = 512;
-constexpr std::size_t casilla(std::uint64_t k) { return (k * 0x9E3779B97F4A7C15ull) >> 55; }
-inline constexpr std::array<std::int16_t, CASILLAS> dispersion = [] {
-    std::array<std::int16_t, CASILLAS> t{};
-    for (auto& x : t) x = -1;
+// Tabla de dispersion de las claves (direccionamiento abierto, sondeo lineal).
+// Cada casilla lleva la clave en sus 48 bits bajos y el indice de tabins en
+// los 16 altos, asi que una sola lectura dice si la mnemonica esta alli y
+// cual es; una casilla vacia vale 0, que no es la clave de ningun texto no
+// vacio (su byte bajo es el largo). Con 1024 casillas para 200 claves casi
+// todas quedan en su primera casilla.
+inline constexpr std::size_t CASILLAS = 1024;
+inline constexpr std::uint64_t BITS_CLAVE = (std::uint64_t{1} << 48) - 1;
+constexpr std::size_t casilla(std::uint64_t k) { return (k * 0x9E3779B97F4A7C15ull) >> 54; }
+inline constexpr std::array<std::uint64_t, CASILLAS> dispersion = [] {
+    std::array<std::uint64_t, CASILLAS> t{};
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i) {
         std::size_t c = casilla(claves[i]);
-        while (t[c] != -1) c = (c + 1) % CASILLAS;
-        t[c] = static_cast<std::int16_t>(i);
+        while (t[c] != 0) c = (c + 1) % CASILLAS;
+        t[c] = static_cast<std::uint64_t>(i) << 48 | claves[i];
     }
     return t;
 }();
@@ -359,8 +360,9 @@ constexpr int es_token(std::string_view cadena) {
     if (cadena.empty() || cadena.size() > 5 || cadena[0] < 'A' || cadena[0] > 'Z') return -1;
     const std::uint64_t k = detalle::clave(cadena);
     for (std::size_t c = detalle::casilla(k);; c = (c + 1) % detalle::CASILLAS) {
-        const int i = detalle::dispersion[c];
-        if (i < 0 || detalle::claves[i] == k) return i;
+        const std::uint64_t x = detalle::dispersion[c];
+        if ((x & detalle::BITS_CLAVE) == k) return static_cast<int>(x >> 48);
+        if (x == 0) return -1;
     }
 }
 
