@@ -117,13 +117,18 @@ const char* divide_byte_a_byte(const char* p, const char* fin, campos& c) {
 }
 
 #if defined(__SSE2__)
+// Bytes de la ventana de divide_en_ventana, de 16 en 16: 64, los de una
+// mascara. Con 32 el LF de casi toda linea con comentario caia fuera y se
+// buscaba aparte, tras un salto que fallaba en cada cambio entre lineas con y
+// sin comentario; las mascaras de 64 bytes cuestan menos que eso.
+constexpr int TROZOS = 4;
+
 // Mascaras de bits de los primeros 16 * TROZOS bytes de la linea, un bit por
 // byte: los blancos, los cortes (LF, CR y ";") y los LF.
 struct mascaras {
     std::uint64_t blancos = 0, cortes = 0, lf = 0;
 };
 
-template <int TROZOS>
 mascaras mascaras_de(const char* p) {
     const __m128i blanco = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r'), comentario = _mm_set1_epi8(';');
@@ -158,12 +163,11 @@ const char* lf_siguiente(const char* desde, const char* fin) {
 }
 
 // divide_en_ventana: divide_directa de una vez para una linea cuyo primer
-// corte cae en sus primeros 16 * TROZOS bytes (en los primeros 32, casi
-// todas): las palabras son los tramos de bits que no son blanco ni corte.
-// false si el corte cae mas lejos.
-template <int TROZOS>
+// corte cae en sus primeros 16 * TROZOS bytes (casi todas): las palabras son
+// los tramos de bits que no son blanco ni corte. false si el corte cae mas
+// lejos.
 bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& sigue) {
-    const mascaras m = mascaras_de<TROZOS>(p);
+    const mascaras m = mascaras_de(p);
     if (m.cortes == 0) return false;
     const int s = std::countr_zero(m.cortes);
     std::uint64_t resto = ~(m.blancos | m.cortes) & ((std::uint64_t{1} << s) - 1);
@@ -195,8 +199,7 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
 
 const char* divide_directa(const char* p, const char* fin, campos& c) {
 #if defined(__SSE2__)
-    if (const char* sigue = nullptr; divide_en_ventana<2>(p, fin, c, sigue)) return sigue;
-    if (const char* sigue = nullptr; divide_en_ventana<4>(p, fin, c, sigue)) return sigue;
+    if (const char* sigue = nullptr; divide_en_ventana(p, fin, c, sigue)) return sigue;
 #endif
     return divide_byte_a_byte(p, fin, c);
 }
