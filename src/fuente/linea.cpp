@@ -50,9 +50,14 @@ namespace {
 // reparte: deja en c los campos de una linea con n palabras (a lo sumo tres).
 // Una palabra sola es siempre la mnemonica; de dos, si la segunda no es
 // mnemonica, son mnemonica y operando; si lo es, etiqueta y mnemonica.
-void reparte(const std::string_view (&palabra)[3], int n, campos& c) {
+// relleno dice si las palabras estan dentro de un bloque con relleno.
+void reparte(const std::string_view (&palabra)[3], int n, bool relleno, campos& c) {
     using campo = std::optional<std::string_view>;
-    const int eti = n == 3 || (n == 2 && es_token(palabra[1]) != -1) ? 1 : 0;
+    const auto es_mnemonica = [relleno](std::string_view p) {
+        return (relleno ? es_token_con_relleno(p) : es_token(p)) != -1;
+    };
+    const int eti = n == 3 || (n == 2 && es_mnemonica(palabra[1])) ? 1 : 0;
+    c.relleno = relleno;
     c.etiqueta = eti ? campo(palabra[0]) : std::nullopt;
     c.token = n > 0 ? campo(palabra[eti]) : std::nullopt;
     c.operando = n > 1 + eti ? campo(palabra[1 + eti]) : std::nullopt;
@@ -80,7 +85,7 @@ campos divide_linea(std::string_view limpia) {
         palabra[n++] = *p;
     }
     campos c;
-    reparte(palabra, n, c);
+    reparte(palabra, n, false, c);
     return c;
 }
 
@@ -112,7 +117,7 @@ const char* divide_byte_a_byte(const char* p, const char* fin, campos& c) {
     }
     const char* lf = fin_de_linea(p, fin);
     if (lf == fin) return nullptr;
-    reparte(palabra, n, c);
+    reparte(palabra, n, true, c);
     return lf + 1;
 }
 
@@ -189,7 +194,7 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
     if (cr_suelto) return true;
     const char* lf = m.lf != 0 ? p + std::countr_zero(m.lf) : lf_siguiente(p + 16 * TROZOS, fin);
     if (lf == fin) return true;
-    reparte(palabra, n, c);
+    reparte(palabra, n, true, c);
     sigue = lf + 1;
     return true;
 }

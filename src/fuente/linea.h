@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "instrucciones/tablas.h"
+
 namespace hc12 {
 
 // Los tres campos de una linea: cada uno ausente o un texto no vacio sin
@@ -13,7 +15,17 @@ struct campos {
     std::optional<std::string_view> etiqueta;
     std::optional<std::string_view> token;
     std::optional<std::string_view> operando;
+    // relleno: tras el principio de cada campo pueden leerse 8 bytes (los
+    // campos de divide_directa, dentro de un bloque con relleno), asi que su
+    // mnemonica se busca con es_token_con_relleno.
+    bool relleno = false;
 };
+
+// indice_token: es_token del campo de mnemonica, que ha de estar presente,
+// de una sola lectura cuando los campos llevan relleno.
+inline int indice_token(const campos& c) {
+    return c.relleno ? es_token_con_relleno(*c.token) : es_token(*c.token);
+}
 
 // limpia_linea: la parte util de una linea leida (que llega sin su LF):
 // hasta el primer ";", que corta tambien dentro de unas comillas. Es una

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace hc12 {
@@ -364,6 +366,34 @@ constexpr int es_token(std::string_view cadena) {
         if ((x & detalle::BITS_CLAVE) == k) return static_cast<int>(x >> 48);
         if (x == 0) return -1;
     }
+}
+
+// es_token_con_relleno: es_token(cadena) para un texto tras cuyo principio
+// pueden leerse 8 bytes (un campo de una linea dentro de un bloque leido, que
+// lleva relleno tras su centinela). La clave sale de una sola lectura de 8
+// bytes, con los bytes tras el texto anulados por una mascara, en lugar de
+// cinco lecturas de un byte: en cada linea se pregunta por una o dos
+// palabras, y las cinco lecturas eran la mitad del tiempo de es_token. Da lo
+// mismo que es_token; una prueba de propiedades compara las dos.
+inline int es_token_con_relleno(std::string_view cadena) {
+#if defined(__GNUC__)
+    if constexpr (std::endian::native == std::endian::little) {
+        if (cadena.empty() || cadena.size() > 5 || cadena[0] < 'A' || cadena[0] > 'Z') return -1;
+        std::uint64_t ocho;
+        std::memcpy(&ocho, cadena.data(), sizeof ocho);
+        // El primer caracter queda en el byte 5 y el quinto en el 1, como en
+        // clave; el byte 0 lleva el largo.
+        const unsigned n = static_cast<unsigned>(cadena.size());
+        const std::uint64_t texto = detalle::BITS_CLAVE & ~((std::uint64_t{1} << (48 - 8 * n)) - 1);
+        const std::uint64_t k = ((__builtin_bswap64(ocho) >> 16) & texto) | n;
+        for (std::size_t c = detalle::casilla(k);; c = (c + 1) % detalle::CASILLAS) {
+            const std::uint64_t x = detalle::dispersion[c];
+            if ((x & detalle::BITS_CLAVE) == k) return static_cast<int>(x >> 48);
+            if (x == 0) return -1;
+        }
+    }
+#endif
+    return es_token(cadena);
 }
 
 // es_directiva: codigo de la directiva de nombre igual a cadena, o

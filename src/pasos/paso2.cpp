@@ -155,7 +155,7 @@ void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     if (c.etiqueta && !etiqueta_valida(e, *c.etiqueta)) fija_error(e, l, ERR_ETIQUETA_NO_VALIDA);
     const operando_resuelto r = resuelve(e, c);
     if (r.indefinida) return fija_error(e, l, ERR_ETIQUETA_NO_DEFINIDA);
-    const int indice = es_token(*c.token);
+    const int indice = indice_token(c);
     if (indice != -1) return linea_instruccion(e, l, indice, r);
     const directiva d = es_directiva(*c.token);
     if (d != NO_ES_DIRECTIVA) return linea_directiva(e, l, d, r.leido);

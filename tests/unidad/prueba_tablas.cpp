@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +79,33 @@ TEST(Tablas, BusquedasExactas) {
     }
     EXPECT_EQ(codigos.size(), 8u);
     for (const char* no : {"org", "End", "LDAA", "DS", "DC.L", ""}) EXPECT_EQ(es_directiva(no), NO_ES_DIRECTIVA) << no;
+}
+
+// es_token_con_relleno lee 8 bytes desde el principio del texto y anula los
+// que siguen a el: con cualquier cosa tras el texto da lo que es_token. Se
+// prueban las mnemonicas, sus prefijos y sus alargues, y textos al azar de 0
+// a 6 bytes (mayusculas, minusculas, cifras, ".", el 0 y bytes altos), cada
+// uno seguido de bytes al azar.
+TEST(Tablas, BusquedaConRellenoIgualQueLaExacta) {
+    std::mt19937 azar(13);
+    const std::string alfabeto = std::string("ABCDLSXYZabx0129.") + '\0' + "\x80\xFF";
+    std::vector<std::string> textos;
+    for (std::string_view m : tabins)
+        for (std::size_t k = 0; k <= m.size(); ++k) {
+            textos.emplace_back(m.substr(0, k));
+            for (char extra : {'A', 'X', '\0', ' '}) textos.push_back(std::string(m) + extra);
+        }
+    for (int i = 0; i < 200000; ++i) {
+        std::string t(azar() % 7, ' ');
+        for (char& c : t) c = alfabeto[azar() % alfabeto.size()];
+        textos.push_back(t);
+    }
+    for (const std::string& t : textos) {
+        std::string bufer = t + "01234567";
+        for (std::size_t i = t.size(); i < bufer.size(); ++i) bufer[i] = static_cast<char>(azar());
+        const std::string_view texto(bufer.data(), t.size());
+        ASSERT_EQ(es_token_con_relleno(texto), es_token(texto)) << testing::PrintToString(t);
+    }
 }
 
 // Cada mnemonica esta exactamente en el grupo que dice la columna de grupos
