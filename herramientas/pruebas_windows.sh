@@ -25,6 +25,13 @@ conductor=$(realpath "$2")
 trabajos=$(nproc 2>/dev/null || echo 2)
 
 export WINEPREFIX="$unidad/wine"
+# Cada servidor de Wine deja su carpeta (wine-XXXXXX) en TMPDIR: todas van a
+# una carpeta temporal propia, que se borra al terminar. Es de todos, como
+# /tmp, porque alli crean tambien las suyas las pruebas y el servidor de las
+# que bajan a nobody.
+temporal=$(mktemp -d "${TMPDIR:-/tmp}/hc12-pruebas-windows-XXXXXX")
+chmod 1777 "$temporal"
+export TMPDIR="$temporal"
 export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -48,7 +55,7 @@ termina_wine() {
     if [[ ${#sin_privilegios[@]} -gt 0 ]]; then
         "${sin_privilegios[@]}" wineserver -k >/dev/null 2>&1 || true
     fi
-    if [[ -n $casa_nobody ]]; then rm -rf "$casa_nobody"; fi
+    rm -rf "$temporal"
 }
 trap termina_wine EXIT
 
