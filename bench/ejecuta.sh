@@ -25,15 +25,15 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 read -r rep_programa rep_grande rep_medio rep_vacio <<<"${MEDICION_REPETICIONES:-21 7 15 41}"
 micro_segundos="${MICRO_SEGUNDOS:-0.2}"
 
+# El generador solo se elige al crear la carpeta: CMake no deja cambiarlo
+# despues. Las opciones van todas en cada configuracion, como en el Makefile.
 generador=()
-command -v ninja >/dev/null 2>&1 && generador=(-G Ninja)
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S "$raiz" -B "$build" "${generador[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DHC12_MEDICIONES=ON -DHC12_PRUEBAS=OFF >/dev/null
-else
-  cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DHC12_MEDICIONES=ON -DHC12_PRUEBAS=OFF >/dev/null
+if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null 2>&1; then
+  generador=(-G Ninja)
 fi
+cmake -S "$raiz" -B "$build" "${generador[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DHC12_MEDICIONES=ON -DHC12_PRUEBAS=OFF -DHC12_SANEAR=OFF -DHC12_FUZZER=OFF \
+  -DHC12_ESTRICTO=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
 echo

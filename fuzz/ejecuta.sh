@@ -16,8 +16,12 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 2
 fi
 
+# El generador solo se elige al crear la carpeta: CMake no deja cambiarlo
+# despues (si ninja se instala mas tarde, la carpeta sigue con make).
 generador=()
-command -v ninja >/dev/null 2>&1 && generador=(-G Ninja)
+if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null 2>&1; then
+  generador=(-G Ninja)
+fi
 cmake -S "$raiz" -B "$build" "${generador[@]}" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHC12_FUZZER=ON -DHC12_PRUEBAS=OFF >/dev/null
 cmake --build "$build" --target objetivo_fuzz -j "$(nproc 2>/dev/null || echo 2)"
