@@ -259,7 +259,9 @@ shell=$(command -v dash || command -v sh)
 # La ruta del programa va en el entorno del shell y no se teclea: puede tener
 # bytes que no son ASCII.
 entorno=(env -i PATH="$PATH" HOME="$dir" TERM=screen LC_ALL=$LOCALE PS1='$ ' PROGRAMA="$prog")
-for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS LANZADOR WINEPREFIX WINEDEBUG WINEDLLOVERRIDES; do
+# Con Wine, tambien TMPDIR: en el esta la carpeta del servidor de Wine que ya
+# corre; sin el, Wine arrancaria otro servidor en /tmp, que nadie detiene.
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS LANZADOR WINEPREFIX WINEDEBUG WINEDLLOVERRIDES TMPDIR; do
     [[ -n ${!v:-} ]] && entorno+=("$v=${!v}")
 done
 printf 'set -g status off\n' >"$dir/tmux.conf"
