@@ -123,6 +123,10 @@ bool crea_archivo(const std::string& nombre, descriptor fuente, escritor_dos& w)
 
 bool crea_temporal(const std::string& destino, descriptor fuente, objeto_temporal& o) {
     o.destino = destino;
+    // Sin temporal el escritor queda en error y no escribe nada: un objeto que
+    // llenara el bufer no escribiria en un descriptor invalido, ni su fallo
+    // taparia la razon de que no haya temporal.
+    o.w.error = true;
     if (destino.find('\0') != std::string::npos || mismo_archivo(fuente, destino)) return false;
     olvida_error();
     o.w.fd = crea_temporal_junto(destino, o.temporal);
@@ -130,6 +134,7 @@ bool crea_temporal(const std::string& destino, descriptor fuente, objeto_tempora
         anota(o.w.causa);
         return false;
     }
+    o.w.error = false;
     registra_temporal(o.temporal.c_str());
     return true;
 }

@@ -300,6 +300,15 @@ std::vector<fallo> fallos() {
          "PRUEBA.ASM", [](const fs::path& d) { solo_lectura(d); }, true},
         {"ObjetoSeriaLaFuente", "PRUEBA.s19", SIN_OBJETO + " (es el archivo fuente)\n",
          "PRUEBA.s19"},
+        // Un objeto de mas de 64 KiB llena el bufer del escritor antes del
+        // final: la razon sigue siendo la misma.
+        {"ObjetoGrandeSeriaLaFuente", "PRUEBA.s19", SIN_OBJETO + " (es el archivo fuente)\n",
+         "PRUEBA.s19",
+         [](const fs::path& d) {
+             std::string fuente = " ORG $0000\r\n";
+             for (int i = 0; i < 10000; ++i) fuente += " LDX $1234\r\n";
+             escribe_archivo(d / "PRUEBA.s19", fuente);
+         }},
         {"ObjetoEsUnaCarpeta", "PRUEBA.ASM", SIN_OBJETO + razon(EISDIR) + "\n", "PRUEBA.ASM",
          [](const fs::path& d) { carpeta(d / "PRUEBA.s19"); }},
         // El objeto se escribe en un temporal de la carpeta: sin permiso en
