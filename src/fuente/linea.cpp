@@ -127,6 +127,9 @@ const char* divide_byte_a_byte(const char* p, const char* fin, campos& c) {
 // buscaba aparte, tras un salto que fallaba en cada cambio entre lineas con y
 // sin comentario; las mascaras de 64 bytes cuestan menos que eso.
 constexpr int TROZOS = 4;
+// La ventana que empieza en el centinela acaba dentro del relleno; la lectura
+// de 16 bytes de lf_siguiente empieza a lo sumo en el centinela.
+static_assert(16 * TROZOS <= RELLENO_DIVISION + 1 && 16 <= RELLENO_DIVISION + 1);
 
 // Mascaras de bits de los primeros 16 * TROZOS bytes de la linea, un bit por
 // byte: los blancos, los cortes (LF, CR y ";") y los LF.

@@ -37,13 +37,14 @@ std::string_view limpia_linea(std::string_view linea);
 campos divide_linea(std::string_view limpia);
 
 // divide_directa: limpia_linea y divide_linea en una sola pasada sobre la
-// linea que empieza en p, dentro de un bloque leido cuyo byte fin (el que
-// sigue al ultimo) es un LF centinela, asi que ninguna busqueda mira el
-// limite; tras el centinela han de poder leerse RELLENO_DIVISION bytes mas
-// (la division mira la linea de 64 en 64). Deja en c los mismos campos que las dos funciones darian para la
-// linea ya sin sus CR, y devuelve el principio de la linea siguiente. Da
-// nullptr, sin tocar c, si la linea sigue tras el bloque o si tiene antes de
-// su ";" un CR que no es el de su CR LF: esas las lee el camino lento.
+// linea que empieza en p (de p a fin), dentro de un bloque leido cuyo byte
+// fin (el que sigue al ultimo) es un LF centinela, asi que ninguna busqueda
+// mira el limite; tras el centinela han de poder leerse RELLENO_DIVISION
+// bytes mas (la division lee ventanas de 64 bytes desde p, aunque p sea fin).
+// Deja en c los mismos campos que las dos funciones darian para la linea ya
+// sin sus CR, y devuelve el principio de la linea siguiente. Da nullptr, sin
+// tocar c, si la linea sigue tras el bloque o si tiene antes de su ";" un CR
+// que no es el de su CR LF: esas las lee el camino lento.
 inline constexpr std::size_t RELLENO_DIVISION = 64;
 const char* divide_directa(const char* p, const char* fin, campos& c);
 

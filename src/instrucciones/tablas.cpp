@@ -81,8 +81,8 @@ constexpr bool bucles_son_las_ramas_04() {
     return true;
 }
 
-// Las claves empaquetadas conservan el orden de los textos: la busqueda
-// binaria de es_token sobre ellas equivale a la de los textos.
+// Las claves empaquetadas conservan el orden de los textos, y por eso son
+// todas distintas: la tabla de dispersion de es_token necesita que lo sean.
 constexpr bool claves_ascendentes() {
     for (int i = 1; i < NUM_INSTRUCCIONES; ++i)
         if (!(detalle::claves[i - 1] < detalle::claves[i])) return false;

@@ -40,16 +40,14 @@ constexpr bool es_modo_numerico(modo_operando m) {
 
 // Resultado de es_operando: el modo y el valor juntos. En los modos
 // numericos valor_operando es el valor del operando; en OPERANDO_INVALIDO es
-// el del literal fuera de rango, si lo habia; en los demas, 0. Antes el valor
-// quedaba en una variable del programa que la clasificacion sobrescribia y
-// los llamadores leian despues; ahora no hay nada que leer fuera del resultado.
+// el del literal fuera de rango, si lo habia; en los demas, 0.
 struct operando_clasificado {
     modo_operando modo = OPERANDO_INVALIDO;
     std::int32_t valor_operando = 0;
 };
 
-// es_operando: modo y valor del texto (ausente: SIN_OPERANDO). Trabaja sobre
-// una copia en mayusculas. Tambien sirve para probar que un campo de etiqueta
+// es_operando: modo y valor del texto (ausente: SIN_OPERANDO); las minusculas
+// valen como mayusculas. Tambien sirve para probar que un campo de etiqueta
 // es un nombre: lo es cuando da REF_ETIQUETA.
 // Las formas corrientes (un literal de cualquier base, un caracter entre
 // comillas o un nombre en mayusculas, con "#" o con ",X" o ",Y") se

@@ -11,9 +11,7 @@ enum class clase_texto : std::uint8_t { TEXTO_INVALIDO, TEXTO_LITERAL, TEXTO_NOM
 using enum clase_texto;
 
 // Resultado de valida_operando: la clase del texto y, si es un literal, su
-// valor. El valor viaja en el resultado y no en una variable del programa que
-// cada llamada sobrescribiera: asi ningun llamador lee un valor que dejo otra
-// llamada, y la ensambladura no depende de lo que hizo otra anterior.
+// valor.
 struct texto_valor {
     clase_texto clase = TEXTO_INVALIDO;
     std::int32_t valor_operando = 0;  // valor del literal; 0 si no lo es

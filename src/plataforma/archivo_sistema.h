@@ -36,8 +36,10 @@ bool cierra_descriptor(descriptor d);
 // no existe, no se puede leer o no es un archivo normal; nunca se bloquea.
 descriptor abre_para_leer(const std::string& nombre);
 
-// crea_para_escribir: crea o vacia el archivo; SIN_DESCRIPTOR si no se puede
-// o si no es un archivo del disco. Nunca se bloquea.
+// crea_para_escribir: crea o vacia el archivo; SIN_DESCRIPTOR si no se puede.
+// Nunca se bloquea: una tuberia sin lector no se abre. En Windows solo sirve
+// un archivo del disco; en POSIX tambien un dispositivo (un enlace a
+// /dev/full, por ejemplo), cuyo fallo llega al escribir.
 descriptor crea_para_escribir(const std::string& nombre);
 
 // mismo_archivo: si nombre designa en disco el mismo archivo que el

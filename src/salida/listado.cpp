@@ -35,10 +35,7 @@ static_assert(mensajes_en_orden());
 
 // pon_codigo: el texto de codigo de una linea sin error en p; lo que sigue.
 // Son los bytes de la linea en hexadecimal: "\t", los del codigo de operacion
-// y un blanco si los hay, los del operando o de la constante, y "\t". Da las
-// formas de siempre ("\t%.2X ", "\t%.4X ", y "%.2X", "%.4X", "0%.1X",
-// "E0%.2X" y demas en el operando) porque cada una escribia exactamente las
-// cifras de esos bytes.
+// y un blanco si los hay, los del operando o de la constante, y "\t".
 char* pon_codigo(char* p, const cod& l) {
     *p++ = '\t';
     for (std::size_t i = 0; i < l.bytes_codigo; ++i) p = escribe_byte(p, l.bytes[i]);

@@ -1,11 +1,8 @@
 // Recoleccion de los bytes del programa en registros objeto de hasta 16
 // bytes. Cada registro terminado se entrega enseguida a su destino, de modo
 // que un programa de cualquier tamano no guarda mas que el registro en curso.
-//
-// Los bytes llegan ya como bytes en el registro de la linea, los mismos cuyas
-// cifras escribe el texto de codigo del listado: no hace falta volver a leer
-// ese texto quitandole sus TAB y sus blancos (lo que hacia limpia_cadena),
-// porque lo que queda al quitarlos son justo las cifras de estos bytes.
+// Los bytes son los del registro de la linea, los mismos cuyas cifras
+// escribe el listado.
 #pragma once
 
 #include <array>

@@ -14,8 +14,7 @@ void cierra_registro(std::string& linea, std::uint32_t suma) {
 
 // registro_con_direccion: registro S de tipo dado ('1' o '9') con su cuenta,
 // direccion y datos, escrito de una vez en la linea ya de su largo. La suma
-// se hace con los bytes mismos: las cifras que se escriben son las suyas, asi
-// que leerlas de nuevo de dos en dos daria los mismos valores.
+// es la de los bytes de cuenta, direccion y datos.
 void registro_con_direccion(char tipo, std::int32_t direccion, const std::uint8_t* datos,
                             std::size_t n, std::string& linea) {
     const std::uint32_t cuenta = static_cast<std::uint32_t>(n + 3);
