@@ -5,21 +5,14 @@
 namespace hc12 {
 namespace {
 
-// cierra_registro: anade a la linea el complemento a uno del byte bajo de la
-// suma, y el fin de linea.
-void cierra_registro(std::string& linea, std::uint32_t suma) {
-    agrega_hex(linea, ~suma & 0xFF, 2);
-    linea.push_back('\n');
-}
-
-// registro_con_direccion: registro S de tipo dado ('1' o '9') con su cuenta,
+// registro_con_direccion: registro S de tipo dado ('0', '1' o '9') con su cuenta,
 // direccion y datos, escrito de una vez en la linea ya de su largo. La suma
 // es la de los bytes de cuenta, direccion y datos.
 void registro_con_direccion(char tipo, std::int32_t direccion, const std::uint8_t* datos,
                             std::size_t n, std::string& linea) {
     const std::uint32_t cuenta = static_cast<std::uint32_t>(n + 3);
     const std::uint32_t dir = static_cast<std::uint32_t>(direccion) & 0xFFFF;
-    linea.resize(2 + 2 * (cuenta + 1) + 1);  // "S1", cuenta, direccion, datos, suma y "\n"
+    linea.resize(2 + 2 * (cuenta + 1) + 1);  // "S" y tipo, cuenta, direccion, datos, suma y "\n"
     char* p = linea.data();
     *p++ = 'S';
     *p++ = tipo;
@@ -46,18 +39,11 @@ std::string nombre_modulo(std::string_view nombre_objeto) {
 }
 
 void registro_s0(std::string_view nombre_simple, std::string& linea) {
-    const std::uint32_t cuenta = static_cast<std::uint32_t>(nombre_simple.size() + 6);
-    linea.assign("S0");
-    agrega_hex(linea, cuenta, 2);
-    linea.append("0000");
-    std::uint32_t suma = cuenta + 0x2E + 0x70 + 0x72;
-    for (char c : nombre_simple) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        agrega_hex(linea, b, 2);
-        suma += b;
-    }
-    linea.append("2E7072");
-    cierra_registro(linea, suma);
+    // Los datos del S0 son el nombre del modulo seguido de ".pr", en la
+    // direccion 0000.
+    const std::string datos = std::string(nombre_simple) + ".pr";
+    registro_con_direccion('0', 0, reinterpret_cast<const std::uint8_t*>(datos.data()), datos.size(),
+                           linea);
 }
 
 void registro_s1(const reg& r, std::string& linea) {
