@@ -139,6 +139,15 @@ TEST(Tablas, PrimitivasDeBucle) {
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
         if (es_del_grupo(i, GRUPO_BUCLE)) hallados.insert(std::string(tabins[i]));
     EXPECT_EQ(hallados, (std::set<std::string>{"DBEQ", "DBNE", "IBEQ", "IBNE", "TBEQ", "TBNE"}));
+    // Las mismas que da la transcripcion: solo la celda relativa, y es 04.
+    std::set<std::string> transcritas;
+    for (const auto& f : lee_transcripcion()) {
+        bool solo_relativa_04 = f.celdas[COL_REL] == "04";
+        for (int col = 0; col < NUM_COLUMNAS; ++col)
+            if (col != COL_REL && f.celdas[col] != "-") solo_relativa_04 = false;
+        if (solo_relativa_04) transcritas.insert(f.mnemonico);
+    }
+    EXPECT_EQ(hallados, transcritas);
 }
 
 }  // namespace
