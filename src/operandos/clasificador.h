@@ -40,7 +40,9 @@ constexpr bool es_modo_numerico(modo_operando m) {
 
 // Resultado de es_operando: el modo y el valor juntos. En los modos
 // numericos valor_operando es el valor del operando; en OPERANDO_INVALIDO es
-// el del literal fuera de rango, si lo habia; en los demas, 0.
+// el del literal fuera de rango, si lo habia; en los demas, 0. El valor va
+// en el resultado y no en una variable aparte que los llamadores leyeran
+// despues: ninguno puede leer el que dejo otra clasificacion.
 struct operando_clasificado {
     modo_operando modo = OPERANDO_INVALIDO;
     std::int32_t valor_operando = 0;

@@ -11,7 +11,7 @@ enum class clase_texto : std::uint8_t { TEXTO_INVALIDO, TEXTO_LITERAL, TEXTO_NOM
 using enum clase_texto;
 
 // Resultado de valida_operando: la clase del texto y, si es un literal, su
-// valor.
+// valor, juntos por la misma razon que en operando_clasificado.
 struct texto_valor {
     clase_texto clase = TEXTO_INVALIDO;
     std::int32_t valor_operando = 0;  // valor del literal; 0 si no lo es

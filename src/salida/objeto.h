@@ -2,7 +2,9 @@
 // bytes. Cada registro terminado se entrega enseguida a su destino, de modo
 // que un programa de cualquier tamano no guarda mas que el registro en curso.
 // Los bytes son los del registro de la linea, los mismos cuyas cifras
-// escribe el listado.
+// escribe el listado: no hay un paso que limpie ese texto de sus TAB y
+// blancos para sacar el codigo (limpia_cadena), porque lo que dejaria son
+// justo las cifras de estos bytes.
 #pragma once
 
 #include <array>
