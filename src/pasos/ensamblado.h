@@ -12,7 +12,9 @@ struct ensamblado {
     tabla_etiquetas a_etiquetas{};
     int num_etiquetas = 0;
     std::int32_t con_loc = 0;       // contador de posiciones (aritmetica de 32 bits modular)
-    std::int64_t con_errores = 0;   // lineas erroneas del paso 2; nunca da la vuelta
+    // errores del paso 2, no lineas: una etiqueta no valida en una linea con
+    // otro error cuenta dos (la linea da un solo mensaje). Nunca da la vuelta.
+    std::int64_t con_errores = 0;
     std::int64_t linea = 0;         // numero de la linea en curso dentro del paso, desde 1
 };
 

@@ -33,7 +33,7 @@ constexpr estado_salida estado_de(final_archivo f) {
 
 struct desenlace {
     final_archivo final = final_archivo::FUENTE_NO_ENCONTRADA;
-    std::int64_t errores = 0;  // lineas con error del paso 2
+    std::int64_t errores = 0;  // con_errores del paso 2 (errores, no lineas)
     std::string listado;       // nombre del listado, si se pudo derivar
     std::string objeto;        // nombre del objeto, si se pudo derivar
     std::string razon;         // por que fallo el archivo, o "" si no hay razon que dar
