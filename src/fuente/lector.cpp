@@ -4,11 +4,17 @@
 #include <cstring>
 
 namespace hc12 {
+namespace {
 
+// marca_de_orden: cuantos bytes ocupa la marca de orden de bytes de UTF-8 al
+// principio del texto (3), o 0 si no empieza por ella.
 std::size_t marca_de_orden(std::string_view principio) {
     return principio.starts_with("\xEF\xBB\xBF") ? 3 : 0;
 }
 
+// decodifica: anade a linea los bytes de trozo hasta el primer LF (excluido),
+// sin los CR. Devuelve cuantos bytes de trozo consumio (el LF incluido);
+// completa dice si la linea termino en un LF.
 std::size_t decodifica(std::string_view trozo, std::string& linea, bool& completa) {
     const std::size_t lf = trozo.find('\n');
     completa = lf != std::string_view::npos;
@@ -23,6 +29,10 @@ std::size_t decodifica(std::string_view trozo, std::string& linea, bool& complet
     return completa ? lf + 1 : fin;
 }
 
+// linea_directa: el caso comun sin copia. Si trozo empieza por una linea
+// entera, terminada en LF y sin CR (salvo el de antes del LF), la deja en
+// linea sin su fin y devuelve los bytes que ocupa; si no, 0. (El trozo ya
+// esta recortado en el Ctrl-Z.)
 std::size_t linea_directa(std::string_view trozo, std::string_view& linea) {
     const std::size_t lf = trozo.find('\n');
     if (lf == std::string_view::npos) return 0;
@@ -32,6 +42,8 @@ std::size_t linea_directa(std::string_view trozo, std::string_view& linea) {
     linea = t;
     return lf + 1;
 }
+
+}  // namespace
 
 lector_bloques::lector_bloques(std::size_t tamano_bloque)
     : bloque_(std::max<std::size_t>(tamano_bloque, 3) + 1 + RELLENO_DIVISION) {

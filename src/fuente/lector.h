@@ -39,21 +39,6 @@ struct lector_lineas {
 // el mismo lector por bloques, asi que ambos dan exactamente las mismas
 // lineas.
 
-// marca_de_orden: cuantos bytes ocupa la marca de orden de bytes de UTF-8 al
-// principio del texto (3), o 0 si no empieza por ella.
-std::size_t marca_de_orden(std::string_view principio);
-
-// decodifica: anade a linea los bytes de trozo hasta el primer LF (excluido),
-// sin los CR. Devuelve cuantos bytes de trozo consumio (el LF incluido);
-// completa dice si la linea termino en un LF.
-std::size_t decodifica(std::string_view trozo, std::string& linea, bool& completa);
-
-// linea_directa: el caso comun sin copia. Si trozo empieza por una linea
-// entera, terminada en LF y sin CR (salvo el de antes del LF), la
-// deja en linea sin su fin y devuelve los bytes que ocupa; si no, 0.
-// (El trozo ya esta recortado en el Ctrl-Z.)
-std::size_t linea_directa(std::string_view trozo, std::string_view& linea);
-
 // Bytes que pide cada lectura de un lector por bloques.
 inline constexpr std::size_t TAMANO_BLOQUE = 1 << 16;
 
