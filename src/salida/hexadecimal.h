@@ -10,13 +10,10 @@
 
 namespace hc12 {
 
-// Texto de longitud acotada en la pila, para los campos cortos del listado.
+// Texto de longitud acotada en la pila, para los campos cortos del listado:
+// quien lo llena escribe en c a lo sumo N bytes y deja su largo en n.
 template <std::size_t N>
 struct texto_corto {
-    void push_back(char x) { c[n++] = x; }
-    void append(const char* p, std::size_t k) {
-        for (std::size_t i = 0; i < k; ++i) c[n++] = p[i];
-    }
     std::string_view vista() const { return {c, n}; }
     char c[N];
     std::size_t n = 0;
