@@ -1,7 +1,7 @@
 // Casos dorados de extremo a extremo. Cada carpeta de casos/ tiene:
 //   entrada            lo que el usuario teclea (el nombre de la fuente)
 //   estado.esperado    el estado de salida del programa
-//   salida.esperada    la salida estandar entera (opcional)
+//   salida.esperada    la salida estandar entera
 //   esperado/          los archivos que el programa debe crear, byte a byte
 //                      (con sus subcarpetas)
 //   srec_info.esperado lo que srec_info dice del archivo objeto (opcional)
@@ -57,9 +57,8 @@ TEST_P(CasoDorado, SalidaYArchivosExactos) {
     int estado = -1;
     std::sscanf(prueba::lee_archivo(c.origen / "estado.esperado").c_str(), "%d", &estado);
     EXPECT_EQ(c.resultado.estado, estado);
-    if (fs::exists(c.origen / "salida.esperada")) {
-        EXPECT_EQ(c.resultado.salida, prueba::lee_archivo(c.origen / "salida.esperada"));
-    }
+    EXPECT_TRUE(fs::exists(c.origen / "salida.esperada")) << "el caso no tiene salida.esperada";
+    EXPECT_EQ(c.resultado.salida, prueba::lee_archivo(c.origen / "salida.esperada"));
     std::map<std::string, std::string> esperados = c.entradas;
     if (fs::exists(c.origen / "esperado"))
         for (const auto& [n, contenido] : arbol_verdadero(c.origen / "esperado"))
