@@ -205,6 +205,10 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
 
 }  // namespace
 
+// Los campos con relleno tienen 16 bytes legibles desde su principio: caen
+// antes del centinela, y tras el hay RELLENO_DIVISION.
+static_assert(1 + RELLENO_DIVISION >= 16);
+
 const char* divide_directa(const char* p, const char* fin, campos& c) {
 #if defined(__SSE2__)
     if (const char* sigue = nullptr; divide_en_ventana(p, fin, c, sigue)) return sigue;

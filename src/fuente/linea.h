@@ -15,9 +15,10 @@ struct campos {
     std::optional<std::string_view> etiqueta;
     std::optional<std::string_view> token;
     std::optional<std::string_view> operando;
-    // relleno: tras el principio de cada campo pueden leerse 8 bytes (los
+    // relleno: desde el principio de cada campo pueden leerse 16 bytes (los
     // campos de divide_directa, dentro de un bloque con relleno), asi que su
-    // mnemonica se busca con es_token_con_relleno.
+    // mnemonica se busca con es_token_con_relleno y el listado los copia de
+    // 16 en 16.
     bool relleno = false;
 };
 

@@ -44,8 +44,10 @@ struct cod {
     std::uint8_t bytes_codigo = 0;
     std::uint8_t num_bytes = 0;
     // Textos de los tres campos: vistas sobre la linea leida, que valen hasta
-    // que se lee la siguiente.
+    // que se lee la siguiente. relleno: desde el principio de cada uno pueden
+    // leerse 16 bytes (campos::relleno), y el listado los copia de 16 en 16.
     std::string_view eti, tok, ope;
+    bool relleno = false;
 };
 
 }  // namespace hc12

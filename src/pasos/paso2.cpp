@@ -150,6 +150,7 @@ void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     l.eti = c.etiqueta.value_or(std::string_view{});
     l.tok = c.token.value_or(std::string_view{});
     l.ope = c.operando.value_or(std::string_view{});
+    l.relleno = c.relleno;
     l.contador = e.con_loc;
     if (!c.token) return;  // linea sin campos: nada que codificar
     if (c.etiqueta && !etiqueta_valida(e, *c.etiqueta)) fija_error(e, l, ERR_ETIQUETA_NO_VALIDA);

@@ -76,8 +76,33 @@ char* pon_campo(char* p, std::string_view campo) {
     return p + n;
 }
 
+// pon_campo_con_relleno: pon_campo para un campo tras cuyo principio pueden
+// leerse 16 bytes (cod::relleno). Uno de hasta 16 bytes se copia con una sola
+// copia de 16, sin los saltos de pon_campo por su largo, que cambia de una
+// linea a otra y fallaban la prediccion; escribe hasta 16 bytes desde p.
+char* pon_campo_con_relleno(char* p, std::string_view campo) {
+    static constexpr char vacio[16] = {};
+    const std::size_t n = campo.size();
+    if (n > 16) return pon_campo(p, campo);
+    std::memcpy(p, n > 0 ? campo.data() : vacio, 16);  // un campo ausente no tiene bytes
+    return p + n;
+}
+
+// pon_campos: los tres campos en p, separados por TAB, con la copia dada.
+template <char* (*pon)(char*, std::string_view)>
+void pon_campos(char* p, const cod& l) {
+    p = pon(p, l.eti);
+    *p++ = '\t';
+    p = pon(p, l.tok);
+    *p++ = '\t';
+    pon(p, l.ope);
+}
+
 // formatea_linea: la linea sin su fin en p (largo_linea bytes): la direccion,
-// el texto de codigo y los tres campos, separados por TAB.
+// el texto de codigo y los tres campos, separados por TAB. Con relleno puede
+// escribir hasta HOLGURA_LISTADO bytes tras ella: el ultimo campo, copiado de
+// 16 en 16.
+static_assert(HOLGURA_LISTADO >= 16);
 void formatea_linea(const cod& l, char* p) {
     const std::uint32_t dir = static_cast<std::uint32_t>(l.contador);
     p = escribe_byte(escribe_byte(p, dir >> 8), dir);
@@ -85,11 +110,8 @@ void formatea_linea(const cod& l, char* p) {
     if (l.error == SIN_ERROR) p = pon_codigo(p, l);
     else *p++ = '\t';
     *p++ = '\t';
-    p = pon_campo(p, l.eti);
-    *p++ = '\t';
-    p = pon_campo(p, l.tok);
-    *p++ = '\t';
-    pon_campo(p, l.ope);
+    if (l.relleno) pon_campos<pon_campo_con_relleno>(p, l);
+    else pon_campos<pon_campo>(p, l);
 }
 
 }  // namespace
@@ -102,14 +124,15 @@ texto_de_codigo texto_codigo(const cod& l) {
 
 void linea_listado(const cod& l, std::string& linea) {
     const std::size_t n = largo_linea(l);
-    linea.resize(n + 1);
+    linea.resize(n + HOLGURA_LISTADO);
     formatea_linea(l, linea.data());
+    linea.resize(n + 1);
     linea[n] = '\n';
 }
 
 void escribe_linea_listado(const cod& l, sumidero& listado, std::string& respaldo) {
     const std::size_t n = largo_linea(l);
-    if (char* p = listado.reserva_linea(n)) {
+    if (char* p = listado.reserva_linea(n + HOLGURA_LISTADO)) {
         formatea_linea(l, p);
         listado.cierra_linea(n);
         return;

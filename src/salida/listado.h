@@ -14,6 +14,12 @@ namespace hc12 {
 // El texto de codigo mas largo: TAB, 4 cifras, blanco, 4 cifras y TAB.
 using texto_de_codigo = texto_corto<16>;
 
+// Bytes que el formato de una linea del listado puede escribir tras ella
+// (luego se escribe encima su fin o la linea siguiente): copiar cada campo
+// corto en un tramo de largo fijo, aunque sobre, ahorra los saltos por su
+// largo. El destino ha de dar sitio para ellos.
+inline constexpr std::size_t HOLGURA_LISTADO = 16;
+
 // texto_codigo: campo del codigo de operacion seguido del campo del operando,
 // escritos con las cifras de los bytes de la linea; vacio para una linea con
 // error.

@@ -1,6 +1,7 @@
 // Lineas del listado, recoleccion de registros objeto y registros S.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ensambla_prueba.h"
@@ -38,6 +39,24 @@ std::string listado_de(const cod& l) {
     return linea;
 }
 
+// Copias de los campos de un registro con 16 bytes de basura tras cada uno,
+// y el registro que las mira con relleno: el listado las copia de 16 en 16 y
+// ha de dar lo mismo que sin relleno.
+struct con_relleno {
+    explicit con_relleno(cod original) : l(original) {
+        const auto copia = [](std::string& guarda, std::string_view campo) {
+            guarda = std::string(campo) + "\x01;\t\r\n XYZ\xFF 0123456";
+            return std::string_view(guarda.data(), campo.size());
+        };
+        l.eti = copia(eti, original.eti);
+        l.tok = copia(tok, original.tok);
+        l.ope = copia(ope, original.ope);
+        l.relleno = true;
+    }
+    std::string eti, tok, ope;
+    cod l;
+};
+
 TEST(Listado, LineasDeEjemplo) {
     const struct {
         cod l;
@@ -69,7 +88,10 @@ TEST(Listado, LineasDeEjemplo) {
         {registro(0x2000, NO_PERMITIDO, 5, DIR_DC_W, "", "DC.W", "5"), "2000\t0005\t\t\tDC.W\t5\n"},
         {registro(0x2000, NO_PERMITIDO, 0, NINGUNO, "", "", ""), "2000\t\t\t\t\t\n"},
     };
-    for (const auto& c : casos) EXPECT_EQ(listado_de(c.l), c.linea);
+    for (const auto& c : casos) {
+        EXPECT_EQ(listado_de(c.l), c.linea);
+        EXPECT_EQ(listado_de(con_relleno(c.l).l), c.linea);
+    }
 }
 
 // Campos de todos los largos (el listado copia los cortos por trozos que se
@@ -86,10 +108,15 @@ TEST(Listado, CamposDeCualquierLargo) {
         const cod l = registro(0x1234, 0x86, 0x10, INMEDIATO_8, eti, tok, ope);
         const std::string esperada = "1234\t86 10\t\t" + eti + "\t" + tok + "\t" + ope + "\n";
         EXPECT_EQ(listado_de(l), esperada) << n;
-        sumidero_cadena destino;
-        std::string respaldo;
-        escribe_linea_listado(l, destino, respaldo);
-        EXPECT_EQ(destino.texto, esperada) << n;
+        const con_relleno r(l);
+        EXPECT_EQ(listado_de(r.l), esperada) << n;
+        for (const cod& x : {l, r.l}) {
+            sumidero_cadena destino;
+            std::string respaldo;
+            escribe_linea_listado(x, destino, respaldo);
+            escribe_linea_listado(x, destino, respaldo);
+            EXPECT_EQ(destino.texto, esperada + esperada) << n;
+        }
     }
 }
 
