@@ -118,14 +118,20 @@ TEST(LecturaDos, CrDescartadosYCtrlZFinal) {
     EXPECT_EQ(lineas(std::string("A\0B\n", 4)), (v{std::string("A\0B", 3)}));
 }
 
-TEST(LecturaDos, RebobinarDaLasMismasLineas) {
-    lector_memoria f("UNO\r\nDOS\x1aTRES");
-    std::vector<std::string> a, b;
+// lee_dos_veces: las lineas de la fuente, se rebobina y se leen otra vez;
+// las dos lecturas deben dar las lineas esperadas.
+void lee_dos_veces(const std::string& fuente, const v& esperadas) {
+    lector_memoria f(fuente);
+    v a, b;
     for (std::string_view l; f.siguiente(l);) a.emplace_back(l);
     ASSERT_TRUE(f.rebobina());
     for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
-    EXPECT_EQ(a, (v{"UNO", "DOS"}));
+    EXPECT_EQ(a, esperadas);
     EXPECT_EQ(a, b);
+}
+
+TEST(LecturaDos, RebobinarDaLasMismasLineas) {
+    lee_dos_veces("UNO\r\nDOS\x1aTRES", v{"UNO", "DOS"});
 }
 
 // La marca de orden de bytes de UTF-8 solo se salta justo al principio.
@@ -137,14 +143,7 @@ TEST(LecturaDos, MarcaDeOrdenSoloAlPrincipio) {
     EXPECT_EQ(lineas("A\n" + bom + "B\n"), (v{"A", bom + "B"}));  // no en otra linea
     EXPECT_EQ(lineas("\r" + bom + "A\n"), (v{bom + "A"}));     // ni tras un CR
     EXPECT_EQ(lineas("\xEF\xBB" "A\n"), (v{"\xEF\xBB" "A"}));  // ni a medias
-    const std::string fuente = bom + "UNO\nDOS";
-    lector_memoria f(fuente);
-    std::vector<std::string> a, b;
-    for (std::string_view l; f.siguiente(l);) a.emplace_back(l);
-    ASSERT_TRUE(f.rebobina());
-    for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
-    EXPECT_EQ(a, (v{"UNO", "DOS"}));
-    EXPECT_EQ(a, b);
+    lee_dos_veces(bom + "UNO\nDOS", v{"UNO", "DOS"});  // tambien tras rebobinar
 }
 
 using campos_texto = std::vector<std::string>;  // los tres campos de cada linea, seguidos
