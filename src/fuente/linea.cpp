@@ -123,35 +123,58 @@ const char* divide_byte_a_byte(const char* p, const char* fin, campos& c) {
 
 #if defined(__SSE2__)
 // Bytes de la ventana de divide_en_ventana, de 16 en 16: 64, los de una
-// mascara. Con 32 el LF de casi toda linea con comentario caia fuera y se
-// buscaba aparte, tras un salto que fallaba en cada cambio entre lineas con y
-// sin comentario; las mascaras de 64 bytes cuestan menos que eso.
+// mascara. El LF se busca siempre en los 64: con 32 el de casi toda linea con
+// comentario caia fuera y se buscaba aparte, tras un salto que fallaba en cada
+// cambio entre lineas con y sin comentario. Los blancos y cortes, en cambio,
+// solo hacen falta hasta el primer corte, que casi siempre cae en los 32
+// primeros (mascaras_de).
 constexpr int TROZOS = 4;
 // La ventana que empieza en el centinela acaba dentro del relleno; la lectura
 // de 16 bytes de lf_siguiente empieza a lo sumo en el centinela.
 static_assert(16 * TROZOS <= RELLENO_DIVISION + 1 && 16 <= RELLENO_DIVISION + 1);
 
-// Mascaras de bits de los primeros 16 * TROZOS bytes de la linea, un bit por
-// byte: los blancos, los cortes (LF, CR y ";") y los LF.
+// Mascaras de bits de la ventana de una linea, un bit por byte desde su
+// principio: separa (blancos y cortes) y cortes (LF, CR y ";") de sus primeros
+// 32 bytes, o de los 64 si en los 32 no habia corte; lf, los LF de los 64.
 struct mascaras {
-    std::uint64_t blancos = 0, cortes = 0, lf = 0;
+    std::uint64_t separa = 0, cortes = 0, lf = 0;
 };
 
+// Mascaras de 16 bytes desde q.
+struct mascaras_16 {
+    unsigned separa, cortes, lf;
+};
+
+__m128i carga_16(const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); }
+
+mascaras_16 clasifica_16(const char* q) {
+    const __m128i v = carga_16(q);
+    const __m128i l = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+    const __m128i x = _mm_or_si128(l, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                    _mm_cmpeq_epi8(v, _mm_set1_epi8(';'))));
+    const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+    const auto bits = [](__m128i t) { return static_cast<unsigned>(_mm_movemask_epi8(t)); };
+    return {bits(_mm_or_si128(b, x)), bits(x), bits(l)};
+}
+
+unsigned lf_16(const char* q) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(carga_16(q), _mm_set1_epi8('\n'))));
+}
+
+// mascaras_de: las de la linea que empieza en p. Casi siempre el primer corte
+// cae en los primeros 32 bytes, y de los otros 32 basta buscar el LF que
+// acaba el comentario; si no, se clasifican enteros.
 mascaras mascaras_de(const char* p) {
-    const __m128i blanco = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r'), comentario = _mm_set1_epi8(';');
+    using u64 = std::uint64_t;
+    const mascaras_16 a = clasifica_16(p), b = clasifica_16(p + 16);
     mascaras m;
-    for (int k = 0; k < TROZOS; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        const __m128i l = _mm_cmpeq_epi8(v, lf);
-        const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, blanco), _mm_cmpeq_epi8(v, tab));
-        const __m128i x = _mm_or_si128(l, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, comentario)));
-        const auto bits = [k](__m128i t) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(t))) << (16 * k);
-        };
-        m.blancos |= bits(b);
-        m.cortes |= bits(x);
-        m.lf |= bits(l);
+    m.separa = a.separa | b.separa << 16;
+    m.cortes = a.cortes | b.cortes << 16;
+    m.lf = a.lf | b.lf << 16 | u64{lf_16(p + 32)} << 32 | u64{lf_16(p + 48)} << 48;
+    if (m.cortes == 0) {
+        const mascaras_16 c = clasifica_16(p + 32), d = clasifica_16(p + 48);
+        m.separa |= u64{c.separa | d.separa << 16} << 32;
+        m.cortes |= u64{c.cortes | d.cortes << 16} << 32;
     }
     return m;
 }
@@ -178,7 +201,7 @@ bool divide_en_ventana(const char* p, const char* fin, campos& c, const char*& s
     const mascaras m = mascaras_de(p);
     if (m.cortes == 0) return false;
     const int s = std::countr_zero(m.cortes);
-    std::uint64_t resto = ~(m.blancos | m.cortes) & ((std::uint64_t{1} << s) - 1);
+    std::uint64_t resto = ~m.separa & ((std::uint64_t{1} << s) - 1);
     std::string_view palabra[3];
     int n = 0;
     for (; resto != 0 && n < 3; ++n) {

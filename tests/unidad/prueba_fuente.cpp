@@ -207,6 +207,19 @@ TEST(LecturaPorCampos, IgualQuePorLineas) {
     }
 }
 
+// Las palabras y el primer corte a cada distancia del principio de la linea,
+// a uno y otro lado de los 32 y de los 64 bytes que la division mira de una
+// vez: una palabra partida por esos limites sigue siendo una.
+TEST(LecturaPorCampos, PalabrasEnElLimiteDeLaVentana) {
+    for (std::size_t k = 0; k <= 80; ++k)
+        for (std::string_view fin : {"\r\n", "\n", " ; comentario\r\n", "\r", ";\n"}) {
+            const std::string linea = std::string(k, k % 3 == 0 ? '\t' : ' ') + "ETIQUETA LDAA $10,X" + std::string(fin);
+            const std::string fuente = linea + linea.substr(k) + "NOP\n";
+            lector_memoria f(fuente);
+            ASSERT_EQ(campos_leidos(f), campos_por_lineas(fuente)) << "blancos " << k;
+        }
+}
+
 // lineas_de_archivo: las lineas del lector de archivos, leidas dos veces
 // (la segunda tras rebobinar); las dos lecturas han de coincidir.
 std::vector<std::string> lineas_de_archivo(const std::string& contenido) {
