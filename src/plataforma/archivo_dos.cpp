@@ -79,17 +79,11 @@ void escritor_dos::escribe_linea(std::string_view linea) {
     bufer[usado++] = '\n';
 }
 
-char* escritor_dos::reserva_linea(std::size_t n) {
+char* escritor_dos::reserva_tras_vaciar(std::size_t n) {
     // Con su CR LF; una linea que no cabe ni en el bufer vacio va por escribe.
     if (error || n + 2 > bufer.size()) return nullptr;
     if (n + 2 > bufer.size() - usado && !vacia()) return nullptr;
     return bufer.data() + usado;
-}
-
-void escritor_dos::cierra_linea(std::size_t k) {
-    usado += k;
-    bufer[usado++] = '\r';
-    bufer[usado++] = '\n';
 }
 
 bool escritor_dos::vacia() {

@@ -4,6 +4,7 @@
 // esta parte es comun y del sistema solo usa lo de archivo_sistema.h.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,13 +45,27 @@ struct escritor_dos final : sumidero {
 
     void escribe(std::string_view texto) override;
     void escribe_linea(std::string_view linea) override;
-    char* reserva_linea(std::size_t n) override;
-    void cierra_linea(std::size_t k) override;
+    // reserva_linea y cierra_linea van aqui, en linea: el paso 2 las llama en
+    // cada linea del listado, y con el escritor a la vista (ejecuta_paso2_en)
+    // el caso comun, la linea cabe en lo que queda del bufer, no llama a nada.
+    char* reserva_linea(std::size_t n) override {
+        if (!error && n + 2 <= bufer.size() - usado) return bufer.data() + usado;
+        return reserva_tras_vaciar(n);
+    }
+    void cierra_linea(std::size_t k) override {
+        usado += k;
+        std::memcpy(bufer.data() + usado, "\r\n", 2);
+        usado += 2;
+    }
     bool bien() const override { return !error; }
     // vacia: escribe lo que guarda el bufer; false si algo se perdio.
     bool vacia();
     // cierra: vacia el bufer y cierra; false si algo de lo escrito se perdio.
     bool cierra();
+    // reserva_tras_vaciar: reserva_linea cuando la linea no cabe en lo que
+    // queda: vacia el bufer antes; nullptr si hubo un error o si la linea no
+    // cabe ni en el bufer vacio.
+    char* reserva_tras_vaciar(std::size_t n);
 
     descriptor fd = SIN_DESCRIPTOR;
     bufer_crudo bufer{1 << 16};

@@ -45,13 +45,6 @@ char* pon_codigo(char* p, const cod& l) {
     return p;
 }
 
-// largo_linea: bytes de la linea del listado sin su fin.
-std::size_t largo_linea(const cod& l) {
-    std::size_t codigo = 1;  // una linea con error tiene solo el TAB
-    if (l.error == SIN_ERROR) codigo = 2 + 2 * std::size_t{l.num_bytes} + (l.bytes_codigo > 0 ? 1 : 0);
-    return 4 + codigo + 1 + l.eti.size() + 1 + l.tok.size() + 1 + l.ope.size();
-}
-
 // pon_campo: el campo en p; lo que sigue. Los campos son casi siempre cortos:
 // de 1 a 16 bytes se copian con dos lecturas que se solapan, sin una llamada
 // a memcpy por campo y sin leer nada fuera de el.
@@ -88,33 +81,30 @@ char* pon_campo_con_relleno(char* p, std::string_view campo) {
     return p + n;
 }
 
-// pon_campos: los tres campos en p, separados por TAB, con la copia dada.
+// pon_campos: los tres campos en p, separados por TAB, con la copia dada;
+// lo que sigue.
 template <char* (*pon)(char*, std::string_view)>
-void pon_campos(char* p, const cod& l) {
+char* pon_campos(char* p, const cod& l) {
     p = pon(p, l.eti);
     *p++ = '\t';
     p = pon(p, l.tok);
     *p++ = '\t';
-    pon(p, l.ope);
+    return pon(p, l.ope);
 }
 
-// formatea_linea: la linea sin su fin en p (largo_linea bytes): la direccion,
-// el texto de codigo y los tres campos, separados por TAB. Con relleno puede
-// escribir hasta HOLGURA_LISTADO bytes tras ella: el ultimo campo, copiado de
-// 16 en 16.
+}  // namespace
+
 static_assert(HOLGURA_LISTADO >= 16);
-void formatea_linea(const cod& l, char* p) {
+char* formatea_linea(const cod& l, char* p) {
     const std::uint32_t dir = static_cast<std::uint32_t>(l.contador);
     p = escribe_byte(escribe_byte(p, dir >> 8), dir);
     // Tras el codigo va un TAB; una linea con error no tiene codigo: "\t\t".
     if (l.error == SIN_ERROR) p = pon_codigo(p, l);
     else *p++ = '\t';
     *p++ = '\t';
-    if (l.relleno) pon_campos<pon_campo_con_relleno>(p, l);
-    else pon_campos<pon_campo>(p, l);
+    if (l.relleno) return pon_campos<pon_campo_con_relleno>(p, l);
+    return pon_campos<pon_campo>(p, l);
 }
-
-}  // namespace
 
 texto_de_codigo texto_codigo(const cod& l) {
     texto_de_codigo t;
@@ -123,22 +113,10 @@ texto_de_codigo texto_codigo(const cod& l) {
 }
 
 void linea_listado(const cod& l, std::string& linea) {
-    const std::size_t n = largo_linea(l);
-    linea.resize(n + HOLGURA_LISTADO);
-    formatea_linea(l, linea.data());
+    linea.resize(cota_linea(l) + HOLGURA_LISTADO);
+    const std::size_t n = static_cast<std::size_t>(formatea_linea(l, linea.data()) - linea.data());
     linea.resize(n + 1);
     linea[n] = '\n';
-}
-
-void escribe_linea_listado(const cod& l, sumidero& listado, std::string& respaldo) {
-    const std::size_t n = largo_linea(l);
-    if (char* p = listado.reserva_linea(n + HOLGURA_LISTADO)) {
-        formatea_linea(l, p);
-        listado.cierra_linea(n);
-        return;
-    }
-    linea_listado(l, respaldo);
-    listado.escribe_linea(respaldo);
 }
 
 std::string_view mensaje_error(error_linea error) {
