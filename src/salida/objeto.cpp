@@ -1,6 +1,7 @@
 #include "salida/objeto.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace hc12 {
 namespace {
@@ -45,6 +46,14 @@ void codigo(recoleccion& r, const cod& l) {
         r.primero = true;
     }
     prepara(r, l.contador, false);
+    // Caso comun: caben los cuatro bytes del registro de la linea, y se
+    // copian de una vez (los que sobran quedan tras cuenta, sin uso).
+    if (r.actual.cuenta + MAX_BYTES_LINEA <= BYTES_POR_REGISTRO) {
+        std::memcpy(r.actual.bytes.data() + r.actual.cuenta, l.bytes.data(), MAX_BYTES_LINEA);
+        r.actual.cuenta += l.num_bytes;
+        if (r.actual.cuenta == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
+        return;
+    }
     // El byte que llena el registro abre el siguiente.
     for (std::size_t i = 0; i < l.num_bytes; ++i) {
         r.actual.bytes[r.actual.cuenta++] = l.bytes[i];
@@ -55,6 +64,18 @@ void codigo(recoleccion& r, const cod& l) {
 }  // namespace
 
 void recolecta_linea(recoleccion& r, const cod& l, std::int64_t con_errores) {
+    // Caso comun, con las mismas cuentas que codigo pero sin sus pasos: una
+    // instruccion (tiene codigo de operacion) que sigue al codigo del
+    // registro en curso, cuando ya se tomo el inicio, y cuyos cuatro bytes
+    // caben en el.
+    const std::size_t cuenta = r.actual.cuenta;
+    if (con_errores == 0 && l.bytes_codigo > 0 && r.primero && !r.dc &&
+        cuenta + MAX_BYTES_LINEA <= BYTES_POR_REGISTRO && l.contador == fin_registro(r)) {
+        std::memcpy(r.actual.bytes.data() + cuenta, l.bytes.data(), MAX_BYTES_LINEA);
+        r.actual.cuenta = cuenta + l.num_bytes;
+        if (r.actual.cuenta == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
+        return;
+    }
     if (con_errores != 0) return;
     if (l.dir == DIR_DC_B || l.dir == DIR_DC_W) constante(r, l);
     else codigo(r, l);
