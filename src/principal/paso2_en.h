@@ -21,10 +21,7 @@ namespace hc12 {
 template <class Objeto>
 struct escritor_s1 final : destino_registros {
     explicit escritor_s1(Objeto& o) : objeto(o) {}
-    void recibe(const reg& registro) override {
-        registro_s1(registro, linea);
-        objeto.escribe_linea(linea);
-    }
+    void recibe(const reg& registro) override { escribe_registro_s1(registro, objeto, linea); }
     Objeto& objeto;
     std::string linea;  // se reutiliza de un registro a otro
 };

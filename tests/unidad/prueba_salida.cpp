@@ -249,6 +249,33 @@ TEST(Srec, RegistrosDeEjemplo) {
     EXPECT_EQ(registro_s0("\xE9"), "S0070000E92E7072FF\n");
 }
 
+// Un S1 de cada cuenta, de 0 a 16 bytes altos (sus sumas pasan de 255 y
+// acarrean), y con bytes viejos tras la cuenta que no deben contar: sale igual
+// en una cadena propia y en el bufer de un destino, dos seguidos.
+TEST(Srec, RegistrosDeCadaCuenta) {
+    for (std::size_t n = 0; n <= BYTES_POR_REGISTRO; ++n) {
+        reg r{0xABCD, {}, n};
+        for (std::size_t i = 0; i < BYTES_POR_REGISTRO; ++i)
+            r.bytes[i] = static_cast<std::uint8_t>(0xF9 - 13 * i);
+        std::string esperado = "S1";
+        unsigned suma = static_cast<unsigned>(n + 3) + 0xAB + 0xCD;
+        agrega_byte(esperado, static_cast<std::uint8_t>(n + 3));
+        esperado += "ABCD";
+        for (std::size_t i = 0; i < n; ++i) {
+            agrega_byte(esperado, r.bytes[i]);
+            suma += r.bytes[i];
+        }
+        agrega_byte(esperado, static_cast<std::uint8_t>(0xFF - suma % 256));
+        esperado += "\n";
+        EXPECT_EQ(registro_s1(r), esperado) << n;
+        sumidero_cadena destino;
+        std::string respaldo;
+        escribe_registro_s1(r, destino, respaldo);
+        escribe_registro_s1(r, destino, respaldo);
+        EXPECT_EQ(destino.texto, esperado + esperado) << n;
+    }
+}
+
 TEST(Srec, NombreDelModulo) {
     EXPECT_EQ(nombre_modulo("DEMO.s19"), "DEMO");
     EXPECT_EQ(nombre_modulo("C:\\WORK\\DEMO.s19"), "DEMO");
