@@ -61,8 +61,8 @@ void pon_byte(cod& l, std::uint32_t b) { l.bytes[l.num_bytes++] = static_cast<st
 // se mide desde la direccion que sigue a la rama: un byte con signo en las
 // cortas, dos en las largas. Fuera de alcance la rama avanza igual y conserva
 // su codigo, sin desplazamiento.
-void rama(ensamblado& e, cod& l, const eleccion& el, std::uint16_t instruccion, std::int32_t destino) {
-    avanza(e.con_loc, el.bytes);
+void rama(ensamblado& e, cod& l, int bytes, std::uint16_t instruccion, std::int32_t destino) {
+    avanza(e.con_loc, bytes);
     const std::int64_t relativo = static_cast<std::int64_t>(destino) - e.con_loc;
     const std::int64_t limite = es_rama_larga(instruccion) ? 32768 : 128;
     if (relativo < -limite || relativo >= limite) {
@@ -82,12 +82,12 @@ void linea_instruccion(ensamblado& e, cod& l, int indice, const operando_resuelt
     if (r.adelantada && modo == DIRECTO && celda_usable(indice, COL_DIR) &&
         celda_usable(indice, COL_EXT))
         modo = EXTENDIDO;
-    const eleccion el = busca_columna(indice, modo, valor, paso::segundo);
+    const eleccion_paso2& el = elige_paso2(indice, modo);
     if (el.columna < 0) return fija_error(e, l, ERR_MODO_NO_PERMITIDO);
-    const std::uint16_t instruccion = cod_maq[indice][el.columna];
-    if (el.columna == COL_REL) return rama(e, l, el, instruccion, valor);
-    pon_instruccion(l, instruccion, el.estado, valor);
-    avanza(e.con_loc, el.bytes);
+    const int bytes = el.bytes + (el.por_desplazamiento && bytes_indexado(valor) == 2 ? 1 : 0);
+    if (el.columna == COL_REL) return rama(e, l, bytes, el.instruccion, valor);
+    pon_instruccion(l, el.instruccion, el.estado, valor);
+    avanza(e.con_loc, bytes);
 }
 
 // linea_directiva: codifica una linea de directiva; solo acepta un operando

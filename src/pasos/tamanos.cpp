@@ -144,7 +144,28 @@ constexpr elecciones elecciones_paso1 = calcula_todas(paso::primero);
 constexpr elecciones elecciones_paso2 = calcula_todas(paso::segundo);
 constexpr std::array<elecciones, 2> tabla_elecciones = {elecciones_paso1, elecciones_paso2};
 
+// Las elecciones del paso 2 con el codigo de operacion de su columna.
+using elecciones_con_codigo = std::array<std::array<eleccion_paso2, NUM_MODOS>, NUM_INSTRUCCIONES>;
+constexpr elecciones_con_codigo tabla_paso2 = [] {
+    elecciones_con_codigo t{};
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+        for (int m = 0; m < NUM_MODOS; ++m) {
+            const eleccion_fija& f = elecciones_paso2[i][m];
+            eleccion_paso2& x = t[i][m];
+            x.columna = f.columna;
+            x.estado = f.forma;
+            x.bytes = f.bytes;
+            x.por_desplazamiento = f.por_desplazamiento;
+            if (f.columna >= 0) x.instruccion = cod_maq[i][f.columna];
+        }
+    return t;
+}();
+
 }  // namespace
+
+const eleccion_paso2& elige_paso2(int indice, modo_operando modo) {
+    return tabla_paso2[indice][static_cast<std::size_t>(modo)];
+}
 
 eleccion busca_columna(int indice, modo_operando modo, std::int32_t valor, paso p) {
     const eleccion_fija& f =

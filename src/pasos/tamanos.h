@@ -36,6 +36,20 @@ constexpr bool es_rama_larga(std::uint16_t instruccion) { return instruccion > 0
 // de sus bytes: los del codigo de operacion mas los del operando.
 eleccion busca_columna(int indice, modo_operando modo, std::int32_t valor, paso p);
 
+// Eleccion del paso 2 para una mnemonica y un modo, con el codigo de
+// operacion de la columna elegida: la misma que busca_columna da en el paso 2,
+// de una sola lectura.
+struct eleccion_paso2 {
+    std::uint16_t instruccion = NO_PERMITIDO;  // cod_maq[indice][columna], si acepto
+    std::int8_t columna = -1;                  // columna que acepto, o -1
+    modo_operando estado = OPERANDO_INVALIDO;  // forma de la linea codificada
+    std::uint8_t bytes = 0;                    // tamano con un desplazamiento de 0..8
+    bool por_desplazamiento = false;           // un desplazamiento de 9..255 suma un byte
+};
+
+// elige_paso2: la eleccion del paso 2 de la mnemonica de indice dado con el modo.
+const eleccion_paso2& elige_paso2(int indice, modo_operando modo);
+
 // tamano_dc: bytes de la constante de un DC.B o DC.W de valor 0..65535,
 // contados por las cifras hexadecimales del valor (DC.W ocupa siempre una
 // palabra entera).
