@@ -147,9 +147,9 @@ void pon_constante(cod& l, directiva d, std::int32_t valor) {
 
 void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     l = cod{};
-    l.eti = c.etiqueta.value_or(std::string_view{});
-    l.tok = c.token.value_or(std::string_view{});
-    l.ope = c.operando.value_or(std::string_view{});
+    l.eti = c.etiqueta.value_or(CAMPO_AUSENTE);
+    l.tok = c.token.value_or(CAMPO_AUSENTE);
+    l.ope = c.operando.value_or(CAMPO_AUSENTE);
     l.relleno = c.relleno;
     l.contador = e.con_loc;
     if (!c.token) return;  // linea sin campos: nada que codificar

@@ -37,10 +37,15 @@ static_assert(mensajes_en_orden());
 // Son los bytes de la linea en hexadecimal: "\t", los del codigo de operacion
 // y un blanco si los hay, los del operando o de la constante, y "\t".
 char* pon_codigo(char* p, const cod& l) {
+    // Todo lo del registro se lee antes de escribir: una escritura por char*
+    // podria tocarlo, y si no el compilador lo vuelve a leer tras cada una.
+    const std::size_t codigo = l.bytes_codigo;
+    const std::size_t todos = l.num_bytes;
+    const std::array<std::uint8_t, MAX_BYTES_LINEA> b = l.bytes;
     *p++ = '\t';
-    for (std::size_t i = 0; i < l.bytes_codigo; ++i) p = escribe_byte(p, l.bytes[i]);
-    if (l.bytes_codigo > 0) *p++ = ' ';
-    for (std::size_t i = l.bytes_codigo; i < l.num_bytes; ++i) p = escribe_byte(p, l.bytes[i]);
+    for (std::size_t i = 0; i < codigo; ++i) p = escribe_byte(p, b[i]);
+    if (codigo > 0) *p++ = ' ';
+    for (std::size_t i = codigo; i < todos; ++i) p = escribe_byte(p, b[i]);
     *p++ = '\t';
     return p;
 }
@@ -70,14 +75,14 @@ char* pon_campo(char* p, std::string_view campo) {
 }
 
 // pon_campo_con_relleno: pon_campo para un campo tras cuyo principio pueden
-// leerse 16 bytes (cod::relleno). Uno de hasta 16 bytes se copia con una sola
-// copia de 16, sin los saltos de pon_campo por su largo, que cambia de una
-// linea a otra y fallaban la prediccion; escribe hasta 16 bytes desde p.
+// leerse 16 bytes, tambien si esta vacio (cod::relleno). Uno de hasta 16 bytes
+// se copia con una sola copia de 16, sin los saltos de pon_campo por su
+// largo, que cambia de una linea a otra y fallaban la prediccion; escribe
+// hasta 16 bytes desde p.
 char* pon_campo_con_relleno(char* p, std::string_view campo) {
-    static constexpr char vacio[16] = {};
     const std::size_t n = campo.size();
     if (n > 16) return pon_campo(p, campo);
-    std::memcpy(p, n > 0 ? campo.data() : vacio, 16);  // un campo ausente no tiene bytes
+    std::memcpy(p, campo.data(), 16);
     return p + n;
 }
 
