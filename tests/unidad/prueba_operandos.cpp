@@ -225,7 +225,9 @@ TEST(Clasificador, CualquierTextoDaUnCodigo) {
 
 // Propiedad: las formas corrientes, que es_operando clasifica de una pasada
 // sin copia, dan lo mismo que el camino general, tambien junto a sus bordes:
-// cifras de mas, minusculas, mnemonicas, sufijos de indice no validos.
+// cifras de mas (a uno y otro lado del largo que la pasada lee sin mirar el
+// desborde), minusculas, mnemonicas, sufijos de indice no validos, comas
+// dentro del valor.
 TEST(Clasificador, FormasCorrientesComoElCaminoGeneral) {
     std::uint32_t semilla = 777;
     auto azar = [&semilla](std::uint32_t n) {
@@ -241,13 +243,16 @@ TEST(Clasificador, FormasCorrientesComoElCaminoGeneral) {
     static const char* const sufijos[] = {"", "", "", ",X", ",x", ",Y", ",y", ",S", ",Z", ",SP", ",", ",XY", "+", "G"};
     for (int i = 0; i < 100000; ++i) {
         std::string t = azar(3) == 0 ? "#" : "";
-        switch (azar(7)) {
+        switch (azar(8)) {
             case 0: t += "$" + de("0123456789ABCDEFabcdefG", 10); break;
             case 1: t += de("0123456789", 11); break;
             case 2: t += nombres[azar(std::size(nombres))]; break;
             case 3: t += "%" + de("0112", 34); break;
             case 4: t += "@" + de("012345678", 12); break;
             case 5: t += "\"" + de("aA,\" ~\x80", 2) + (azar(4) ? "\"" : ""); break;
+            // Textos cortos de cualquier mezcla: comas y "#" en cualquier
+            // sitio, prefijos sin cifras, sufijos sin valor.
+            case 6: t += de("#$@%\",XYxy09AFaf_G", 6); break;
             default: t += de("ABCZaz019_", 6); break;
         }
         t += sufijos[azar(std::size(sufijos))];
