@@ -24,8 +24,7 @@ void linea_instruccion(ensamblado& e, int indice, const campos& c) {
         if (pos != -1) o = clasifica_valor(e.a_etiquetas[pos].valor);
     }
     if (o.modo == OPERANDO_INVALIDO) return;
-    const eleccion el = busca_columna(indice, o.modo, o.valor_operando, paso::primero);
-    avanza(e.con_loc, el.columna >= 0 ? el.bytes : el.byt);
+    avanza(e.con_loc, tamano_paso1(indice, o.modo, o.valor_operando));
 }
 
 // linea_directiva: efecto de una directiva en el paso 1. Solo obra con un operando

@@ -161,10 +161,43 @@ constexpr elecciones_con_codigo tabla_paso2 = [] {
     return t;
 }();
 
+// Lo que avanza cada linea de instruccion del paso 1 por mnemonica y modo:
+// los bytes en los bits bajos y, en MAS_UNO_POR_DESPLAZAMIENTO, si crece en
+// uno con un desplazamiento de 9 a 255. Un byte por casilla, para que el
+// paso 1 lea una sola.
+inline constexpr std::uint8_t MAS_UNO_POR_DESPLAZAMIENTO = 0x80;
+using avances = std::array<std::array<std::uint8_t, NUM_MODOS>, NUM_INSTRUCCIONES>;
+constexpr avances avances_paso1 = [] {
+    avances r{};
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+        for (int m = 0; m < NUM_MODOS; ++m) {
+            const eleccion_fija& f = elecciones_paso1[i][m];
+            const std::uint8_t bytes = f.columna >= 0 ? f.bytes : f.byt;
+            r[i][m] = static_cast<std::uint8_t>(bytes | (f.por_desplazamiento ? MAS_UNO_POR_DESPLAZAMIENTO : 0));
+        }
+    return r;
+}();
+constexpr bool avances_como_busca_columna() {
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+        for (int m = 0; m < NUM_MODOS; ++m) {
+            const eleccion_fija& f = elecciones_paso1[i][m];
+            if (f.bytes >= MAS_UNO_POR_DESPLAZAMIENTO || f.byt >= MAS_UNO_POR_DESPLAZAMIENTO) return false;
+            if (f.por_desplazamiento && f.columna < 0) return false;
+        }
+    return true;
+}
+static_assert(avances_como_busca_columna());
+
 }  // namespace
 
 const eleccion_paso2& elige_paso2(int indice, modo_operando modo) {
     return tabla_paso2[indice][static_cast<std::size_t>(modo)];
+}
+
+int tamano_paso1(int indice, modo_operando modo, std::int32_t valor) {
+    const unsigned a = avances_paso1[indice][static_cast<std::size_t>(modo)];
+    const bool mas_uno = (a & MAS_UNO_POR_DESPLAZAMIENTO) != 0 && bytes_indexado(valor) == 2;
+    return static_cast<int>(a & ~unsigned{MAS_UNO_POR_DESPLAZAMIENTO}) + (mas_uno ? 1 : 0);
 }
 
 eleccion busca_columna(int indice, modo_operando modo, std::int32_t valor, paso p) {

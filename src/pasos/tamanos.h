@@ -50,6 +50,12 @@ struct eleccion_paso2 {
 // elige_paso2: la eleccion del paso 2 de la mnemonica de indice dado con el modo.
 const eleccion_paso2& elige_paso2(int indice, modo_operando modo);
 
+// tamano_paso1: lo que avanza el paso 1 una linea de instruccion de modo y
+// valor dados: los bytes de la columna que acepta o, si ninguna acepta, el
+// tamano supuesto (0 sin suposicion). Es el mismo numero que daria
+// busca_columna en el paso 1, de una tabla que solo guarda eso.
+int tamano_paso1(int indice, modo_operando modo, std::int32_t valor);
+
 // tamano_dc: bytes de la constante de un DC.B o DC.W de valor 0..65535,
 // contados por las cifras hexadecimales del valor (DC.W ocupa siempre una
 // palabra entera).

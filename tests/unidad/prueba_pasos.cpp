@@ -3,6 +3,7 @@
 
 #include "ensambla_prueba.h"
 #include "operandos/clasificador.h"
+#include "pasos/tamanos.h"
 
 namespace hc12 {
 namespace {
@@ -60,6 +61,20 @@ TEST(Paso1, TablaDeTamanos) {
         EXPECT_EQ(tamano_paso1(c.linea), c.bytes) << c.linea;
     }
     EXPECT_EQ(tamano_paso1(" ORG $10"), 0x10);
+}
+
+// La tabla de avances del paso 1 da, para toda mnemonica, modo y
+// desplazamiento a cada lado del limite de un byte, lo mismo que la busqueda
+// de columna del paso 1.
+TEST(Paso1, AvanceComoLaBusquedaDeColumna) {
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
+        for (int m = 0; m < NUM_MODOS; ++m)
+            for (const std::int32_t v : {0, 8, 9, 255, 256, 65535}) {
+                const modo_operando modo = static_cast<modo_operando>(m);
+                const eleccion el = busca_columna(i, modo, v, paso::primero);
+                ASSERT_EQ(hc12::tamano_paso1(i, modo, v), el.columna >= 0 ? el.bytes : el.byt)
+                    << tabins[i] << " " << m << " " << v;
+            }
 }
 
 TEST(Paso1, DefinicionDeEtiquetas) {
