@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,21 +33,6 @@ inline char* escribe_byte(char* p, std::uint32_t b) {
     std::memcpy(p, cifras_de_byte[b & 0xFF].data(), 2);
     return p + 2;
 }
-
-// cifras_de_cuatro: las ocho cifras hexadecimales de cuatro bytes, las dos
-// de cada uno en su orden, en los ocho bytes del resultado tal como quedan en
-// memoria en una maquina little-endian (la cifra alta del primer byte en el
-// byte bajo). Sin tablas ni saltos: se separan los nibbles y cada uno pasa a
-// su cifra sumando '0', y 7 mas si es de 10 a 15.
-constexpr std::uint64_t cifras_de_cuatro(std::uint32_t cuatro) {
-    std::uint64_t v = cuatro;  // el primer byte en los 8 bits bajos
-    v = (v | v << 16) & 0x0000FFFF0000FFFFull;
-    v = (v | v << 8) & 0x00FF00FF00FF00FFull;  // cada byte en su tramo de 16 bits
-    const std::uint64_t nibbles = ((v >> 4) & 0x000F000F000F000Full) | ((v & 0x000F000F000F000Full) << 8);
-    const std::uint64_t letras = ((nibbles + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
-    return nibbles + 0x3030303030303030ull + letras * 7;
-}
-static_assert(cifras_de_cuatro(0xEF01A7u) == 0x3030'4645'3130'3741ull);  // "A701EF00"
 
 // agrega_byte: anade un byte en dos cifras hexadecimales ("%.2X").
 template <class Texto>

@@ -1,7 +1,8 @@
 #include "salida/srec.h"
 
-#include <bit>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "salida/hexadecimal.h"
 
@@ -38,54 +39,39 @@ void registro_con_direccion(char tipo, std::int32_t direccion, const std::uint8_
     *p = '\n';
 }
 
-// pares: los ocho bytes de x sumados de dos en dos, en cuatro tramos de 16
-// bits (cada uno a lo sumo 510).
-constexpr std::uint64_t pares(std::uint64_t x) {
-    constexpr std::uint64_t BAJOS = 0x00FF00FF00FF00FFull;
-    return (x & BAJOS) + ((x >> 8) & BAJOS);
-}
-
-// suma_de_tramos: la suma de los cuatro tramos de 16 bits de x, que suman
-// menos de 65536: la multiplicacion los acumula en el tramo alto sin que
-// ningun acarreo de los de abajo llegue a el.
-constexpr std::uint32_t suma_de_tramos(std::uint64_t x) {
-    return static_cast<std::uint32_t>((x * 0x0001000100010001ull) >> 48);
-}
-static_assert(suma_de_tramos(pares(0xFFFFFFFFFFFFFFFFull) + pares(0xFFFFFFFFFFFFFFFFull)) == 16 * 255);
-
-// primeros: mascara de los k primeros bytes (los bajos) de una palabra de 8,
-// para k de 0 a 8.
-constexpr std::uint64_t primeros(std::size_t k) {
-    return k >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * k)) - 1;
-}
-
 }  // namespace
 
 char* formatea_s1(const reg& r, char* p) {
     const std::size_t n = r.cuenta;
     std::uint32_t suma = 0;
     p = pon_cabecera(p, '1', r.memoria, n, suma);
-    if constexpr (std::endian::native == std::endian::little) {
-        // Sin saltos por la cuenta: las cifras de los 16 bytes del registro,
-        // aunque sobren (la suma y lo que siga se escriben encima), y la suma
-        // de los n primeros con mascaras.
-        for (std::size_t i = 0; i < BYTES_POR_REGISTRO; i += 4) {
-            std::uint32_t cuatro;
-            std::memcpy(&cuatro, r.bytes.data() + i, sizeof cuatro);
-            const std::uint64_t cifras = cifras_de_cuatro(cuatro);
-            std::memcpy(p + 2 * i, &cifras, sizeof cifras);
-        }
-        std::uint64_t a, b;
-        std::memcpy(&a, r.bytes.data(), sizeof a);
-        std::memcpy(&b, r.bytes.data() + 8, sizeof b);
-        suma += suma_de_tramos(pares(a & primeros(n)) + pares(b & primeros(n > 8 ? n - 8 : 0)));
-        p += 2 * n;
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            p = escribe_byte(p, r.bytes[i]);
-            suma += r.bytes[i];
-        }
+#if defined(__SSE2__)
+    // Sin saltos por la cuenta: las cifras de los 16 bytes del registro de
+    // una vez, aunque sobren (la suma y lo que siga se escriben encima), y la
+    // suma de los n primeros con una mascara.
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.bytes.data()));
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i altos = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibble);
+    const __m128i bajos = _mm_and_si128(bytes, nibble);
+    // cifra: '0' + c, y 7 mas de 10 a 15 ('A' - '0' - 10).
+    const auto cifras = [](__m128i c) {
+        const __m128i letra = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(9)), _mm_set1_epi8(7));
+        return _mm_add_epi8(_mm_add_epi8(c, _mm_set1_epi8('0')), letra);
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), cifras(_mm_unpacklo_epi8(altos, bajos)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), cifras(_mm_unpackhi_epi8(altos, bajos)));
+    const __m128i posicion = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i usados = _mm_cmplt_epi8(posicion, _mm_set1_epi8(static_cast<char>(n)));
+    const __m128i sumas = _mm_sad_epu8(_mm_and_si128(bytes, usados), _mm_setzero_si128());
+    suma += static_cast<std::uint32_t>(_mm_cvtsi128_si32(sumas)) +
+            static_cast<std::uint32_t>(_mm_extract_epi16(sumas, 4));
+    p += 2 * n;
+#else
+    for (std::size_t i = 0; i < n; ++i) {
+        p = escribe_byte(p, r.bytes[i]);
+        suma += r.bytes[i];
     }
+#endif
     return escribe_byte(p, ~suma & 0xFF);
 }
 
