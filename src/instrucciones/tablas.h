@@ -353,6 +353,15 @@ inline constexpr std::array<std::uint64_t, CASILLAS> dispersion = [] {
     }
     return t;
 }();
+
+// mascara_texto: los bits de la clave que ocupan los n caracteres de un
+// texto de largo n (1 a 5), sin el byte del largo.
+inline constexpr std::array<std::uint64_t, 6> mascara_texto = [] {
+    std::array<std::uint64_t, 6> m{};
+    for (std::size_t n = 1; n <= 5; ++n) m[n] = BITS_CLAVE & ~((std::uint64_t{1} << (48 - 8 * n)) - 1);
+    return m;
+}();
+static_assert(mascara_texto[1] == 0xFF0000000000 && mascara_texto[5] == 0xFFFFFFFFFF00);
 }  // namespace detalle
 
 // es_token: indice 0..199 de la mnemonica igual a cadena, o -1. Comparacion
@@ -378,19 +387,24 @@ constexpr int es_token(std::string_view cadena) {
 inline int es_token_con_relleno(std::string_view cadena) {
 #if defined(__GNUC__)
     if constexpr (std::endian::native == std::endian::little) {
-        if (cadena.empty() || cadena.size() > 5 || cadena[0] < 'A' || cadena[0] > 'Z') return -1;
+        const std::size_t n = cadena.size();
+        if (n - 1 >= 5 || static_cast<unsigned char>(cadena[0] - 'A') > 'Z' - 'A') return -1;
         std::uint64_t ocho;
         std::memcpy(&ocho, cadena.data(), sizeof ocho);
         // El primer caracter queda en el byte 5 y el quinto en el 1, como en
-        // clave; el byte 0 lleva el largo.
-        const unsigned n = static_cast<unsigned>(cadena.size());
-        const std::uint64_t texto = detalle::BITS_CLAVE & ~((std::uint64_t{1} << (48 - 8 * n)) - 1);
-        const std::uint64_t k = ((__builtin_bswap64(ocho) >> 16) & texto) | n;
-        for (std::size_t c = detalle::casilla(k);; c = (c + 1) % detalle::CASILLAS) {
-            const std::uint64_t x = detalle::dispersion[c];
-            if ((x & detalle::BITS_CLAVE) == k) return static_cast<int>(x >> 48);
+        // clave; el byte 0 lleva el largo. La mascara sale de una tabla por
+        // el largo, y la primera casilla se lee antes del bucle: en ella esta
+        // casi toda mnemonica, y la busqueda queda en una lectura y una
+        // comparacion.
+        const std::uint64_t k = ((__builtin_bswap64(ocho) >> 16) & detalle::mascara_texto[n]) | n;
+        std::size_t c = detalle::casilla(k);
+        std::uint64_t x = detalle::dispersion[c];
+        while ((x & detalle::BITS_CLAVE) != k) {
             if (x == 0) return -1;
+            c = (c + 1) % detalle::CASILLAS;
+            x = detalle::dispersion[c];
         }
+        return static_cast<int>(x >> 48);
     }
 #endif
     return es_token(cadena);
