@@ -76,16 +76,6 @@ constexpr std::array<std::uint8_t, 256> valor_cifra = [] {
     return t;
 }();
 
-// Valor de cada byte como cifra decimal, o 16 si no lo es: el O de los
-// valores de unas cifras queda por debajo de 16 solo si todas lo son.
-constexpr std::array<std::uint8_t, 256> valor_decimal = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (auto& x : t) x = 16;
-    for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<std::uint8_t>(c);
-    return t;
-}();
-static_assert(valor_decimal['9'] == 9 && valor_decimal['A'] == 16 && valor_cifra['f'] == 15);
-
 // Forma que empieza por cada byte (tras el "#", si lo hay) entre las menos
 // frecuentes: la de un literal octal o binario, la de un caracter entre
 // comillas, la de un nombre en mayusculas, u otra (la decide el camino
@@ -136,6 +126,51 @@ constexpr bool tablas_como_las_funciones() {
 }
 static_assert(tablas_como_las_funciones());
 
+// Valor de cada byte como cifra hexadecimal o decimal, en 64 bits, o MARCA
+// si no lo es. La marca queda por encima de los 32 bits del valor de unas
+// cifras que caben, y los pasos siguientes (desplazar, multiplicar por 10,
+// sumar) la suben sin perderla: un valor de 32 bits o menos dice que todas
+// eran cifras, sin mirar cada una.
+inline constexpr std::uint64_t MARCA = std::uint64_t{1} << 33;
+constexpr std::array<std::uint64_t, 256> cifra_hexadecimal = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = valor_cifra[c] < 16 ? valor_cifra[c] : MARCA;
+    return t;
+}();
+constexpr std::array<std::uint64_t, 256> cifra_decimal = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (auto& x : t) x = MARCA;
+    for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<std::uint64_t>(c);
+    return t;
+}();
+// Lo peor: nueve bytes que no son cifras, cada marca multiplicada por 10
+// tantas veces como cifras la siguen; no da la vuelta a los 64 bits.
+static_assert(MARCA * 111111111u / 111111111u == MARCA && (MARCA << 28) >> 28 == MARCA);
+static_assert(cifra_hexadecimal['f'] == 15 && cifra_hexadecimal['G'] == MARCA &&
+              cifra_decimal['9'] == 9 && cifra_decimal['A'] == MARCA);
+
+// cifras_hexadecimales: valor de 1 a 8 cifras hexadecimales; falso si hay
+// otro numero de cifras (las largas, con ceros delante, las lee el camino
+// general) o si alguna no lo es. Tras la marca quedan a lo sumo siete
+// desplazamientos de 4: llega al bit 61, no se pierde.
+bool cifras_hexadecimales(const char* p, std::size_t m, std::uint32_t& v) {
+    if (m - 1 >= 8) return false;
+    std::uint64_t x = 0;
+    for (std::size_t k = 0; k < m; ++k) x = x << 4 | cifra_hexadecimal[static_cast<unsigned char>(p[k])];
+    v = static_cast<std::uint32_t>(x);
+    return x >> 32 == 0;
+}
+
+// cifras_decimales: lo mismo en base 10, hasta nueve cifras (999999999 cabe
+// en 32 bits; la marca por 10^8 no pasa de 2^61).
+bool cifras_decimales(const char* p, std::size_t m, std::uint32_t& v) {
+    if (m > 9) return false;
+    std::uint64_t x = 0;
+    for (std::size_t k = 0; k < m; ++k) x = x * 10 + cifra_decimal[static_cast<unsigned char>(p[k])];
+    v = static_cast<std::uint32_t>(x);
+    return x >> 32 == 0;
+}
+
 // cifras_potencia: valor de m cifras de la base 2^BITS. Falso si no hay
 // cifras, si hay mas de MAXIMO (las que caben sin mirar el desborde; las
 // largas, con ceros delante, las lee el camino general) o si alguna no es
@@ -154,21 +189,6 @@ bool cifras_potencia(const char* p, std::size_t m, std::uint32_t& v) {
     }
     v = x;
     return todas >> BITS == 0;
-}
-
-// cifras_decimales: lo mismo en base 10, hasta nueve cifras (999999999 cabe
-// en 32 bits).
-bool cifras_decimales(const char* p, std::size_t m, std::uint32_t& v) {
-    if (m > 9) return false;
-    std::uint32_t x = 0;
-    unsigned todas = 0;
-    for (std::size_t k = 0; k < m; ++k) {
-        const unsigned d = valor_decimal[static_cast<unsigned char>(p[k])];
-        todas |= d;
-        x = x * 10 + d;
-    }
-    v = x;
-    return todas < 16;
 }
 
 // forma_corriente: las formas de casi todos los operandos, de una pasada y
@@ -200,7 +220,7 @@ bool forma_corriente(const char* p, std::size_t n, operando_clasificado& r) {
     std::uint32_t v = 0;
     const unsigned char c = static_cast<unsigned char>(p[0]);
     if (c == '$') {
-        if (!cifras_potencia<4, 8>(p + 1, n - 1, v)) return false;
+        if (!cifras_hexadecimales(p + 1, n - 1, v)) return false;
     } else if (c - unsigned{'0'} < 10) {
         if (!cifras_decimales(p, n, v)) return false;
     } else switch (inicio_de[c]) {
