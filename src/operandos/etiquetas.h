@@ -1,4 +1,5 @@
-// Tabla de simbolos: hasta 50 etiquetas con su valor, busqueda lineal.
+// Tabla de simbolos: hasta 50 etiquetas con su valor, en el orden en que se
+// definieron, y un indice por dispersion para encontrarlas.
 #pragma once
 
 #include <array>
@@ -19,10 +20,24 @@ struct etiq {
     std::int64_t linea = 0;
 };
 
-using tabla_etiquetas = std::array<etiq, MAX_ETIQUETAS>;
+// Las etiquetas por su orden de definicion (t[i] es la i-esima) y, aparte,
+// casillas de dispersion con el puesto de cada una mas 1 (0: casilla vacia).
+// Cada busqueda lee una o dos casillas y compara un solo nombre, en vez de
+// compararlo con todos los anteriores: se busca una etiqueta en cada linea
+// que la nombra, en los dos pasos.
+struct tabla_etiquetas {
+    static constexpr std::size_t CASILLAS = 128;  // potencia de 2, mas del doble de MAX_ETIQUETAS
+    static_assert(CASILLAS >= 2 * MAX_ETIQUETAS && (CASILLAS & (CASILLAS - 1)) == 0);
+    std::array<etiq, MAX_ETIQUETAS> entradas{};
+    std::array<std::uint8_t, CASILLAS> casillas{};
+
+    etiq& operator[](std::size_t i) { return entradas[i]; }
+    const etiq& operator[](std::size_t i) const { return entradas[i]; }
+};
 
 // busca_etiqueta: indice de la primera de las total_etiquetas entradas cuyo
-// nombre es igual (exacto, sensible a mayusculas) a etiqueta, o -1.
+// nombre es igual (exacto, sensible a mayusculas) a etiqueta, o -1. Las
+// entradas han de venir de inserta_etiqueta, que mantiene el indice.
 int busca_etiqueta(std::string_view etiqueta, const tabla_etiquetas& a_etiq, int total_etiquetas);
 
 // inserta_etiqueta: anade la etiqueta al final y da 1, o da -1 con la tabla

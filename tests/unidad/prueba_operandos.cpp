@@ -190,6 +190,36 @@ TEST(TablaDeSimbolos, BuscaEInserta) {
     EXPECT_EQ(t[0].valor, 0x1000);
 }
 
+// Propiedad: la busqueda por dispersion da lo que una busqueda lineal de la
+// primera entrada igual entre las total primeras, con nombres que comparten
+// largo, primer y ultimo byte (la misma casilla), repetidos y vacios, y con
+// cualquier total de 0 al de la tabla.
+TEST(TablaDeSimbolos, ComoLaBusquedaLineal) {
+    std::uint32_t semilla = 4242;
+    auto azar = [&semilla](std::uint32_t n) {
+        semilla = semilla * 1664525u + 1013904223u;
+        return (semilla >> 8) % n;
+    };
+    const auto nombre = [&azar] {
+        std::string r(azar(5), 'A');
+        for (char& c : r) c = "ABZ_1"[azar(5)];
+        return r;
+    };
+    for (int vuelta = 0; vuelta < 300; ++vuelta) {
+        tabla_etiquetas t{};
+        int n = 0;
+        while (n < MAX_ETIQUETAS) ASSERT_EQ(inserta_etiqueta(nombre(), n, t, n), 1);
+        for (int i = 0; i < 200; ++i) {
+            const std::string buscado = nombre();
+            const int total = static_cast<int>(azar(MAX_ETIQUETAS + 1));
+            int esperado = -1;
+            for (int k = 0; k < total && esperado == -1; ++k)
+                if (t[k].identificador == buscado) esperado = k;
+            ASSERT_EQ(busca_etiqueta(buscado, t, total), esperado) << buscado << " " << total;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hc12
 
