@@ -53,15 +53,15 @@ void escritor_dos::escribe(std::string_view texto) {
         const std::size_t tramo = std::min(lf, texto.size());
         // Cabe siempre un tramo de bufer.size() - 2 bytes mas el CR LF.
         const std::size_t n = std::min(tramo, bufer.size() - 2);
-        if (usado + n + 2 > bufer.size() && !vacia()) return;
-        std::memcpy(bufer.data() + usado, texto.data(), n);
-        usado += n;
+        if (usado() + n + 2 > bufer.size() && !vacia()) return;
+        std::memcpy(libre, texto.data(), n);
+        libre += n;
         if (n < tramo || lf == std::string_view::npos) {
             texto.remove_prefix(n);
             continue;
         }
-        bufer[usado++] = '\r';
-        bufer[usado++] = '\n';
+        *libre++ = '\r';
+        *libre++ = '\n';
         texto.remove_prefix(n + 1);
     }
 }
@@ -71,28 +71,30 @@ void escritor_dos::escribe_linea(std::string_view linea) {
     // pasa a CR LF sin buscarlo.
     if (error) return;
     const std::size_t n = linea.size() - 1;
-    if (linea.empty() || linea.back() != '\n' || n + 2 > bufer.size() - usado)
+    if (linea.empty() || linea.back() != '\n' || n + 2 > bufer.size() - usado())
         return escribe(linea);
-    std::memcpy(bufer.data() + usado, linea.data(), n);
-    usado += n;
-    bufer[usado++] = '\r';
-    bufer[usado++] = '\n';
+    std::memcpy(libre, linea.data(), n);
+    libre += n;
+    *libre++ = '\r';
+    *libre++ = '\n';
 }
 
 char* escritor_dos::reserva_tras_vaciar(std::size_t n) {
     // Con su CR LF; una linea que no cabe ni en el bufer vacio va por escribe.
     if (error || n + 2 > bufer.size()) return nullptr;
-    if (n + 2 > bufer.size() - usado && !vacia()) return nullptr;
-    return bufer.data() + usado;
+    if (n + 2 > bufer.size() - usado() && !vacia()) return nullptr;
+    return libre;
 }
 
 bool escritor_dos::vacia() {
-    if (!error && usado > 0) {
+    bool fallo = error;
+    if (!error && usado() > 0) {
         olvida_error();
-        error = !escribe_todo(fd, bufer.data(), usado);
-        if (error) anota(causa);
+        fallo = !escribe_todo(fd, bufer.data(), usado());
+        if (fallo) anota(causa);
     }
-    usado = 0;
+    libre = bufer.data();
+    pon_error(fallo);
     return !error;
 }
 
@@ -100,7 +102,7 @@ bool escritor_dos::cierra() {
     vacia();
     olvida_error();
     if (fd != SIN_DESCRIPTOR && !cierra_descriptor(fd)) {
-        error = true;
+        pon_error(true);
         anota(causa);
     }
     fd = SIN_DESCRIPTOR;
@@ -120,7 +122,7 @@ bool crea_temporal(const std::string& destino, descriptor fuente, objeto_tempora
     // Sin temporal el escritor queda en error y no escribe nada: un objeto que
     // llenara el bufer no escribiria en un descriptor invalido, ni su fallo
     // taparia la razon de que no haya temporal.
-    o.w.error = true;
+    o.w.pon_error(true);
     if (destino.find('\0') != std::string::npos || mismo_archivo(fuente, destino)) return false;
     olvida_error();
     o.w.fd = crea_temporal_junto(destino, o.temporal);
@@ -128,7 +130,7 @@ bool crea_temporal(const std::string& destino, descriptor fuente, objeto_tempora
         anota(o.w.causa);
         return false;
     }
-    o.w.error = false;
+    o.w.pon_error(false);
     registra_temporal(o.temporal.c_str());
     return true;
 }

@@ -49,13 +49,13 @@ struct escritor_dos final : sumidero {
     // cada linea del listado, y con el escritor a la vista (ejecuta_paso2_en)
     // el caso comun, la linea cabe en lo que queda del bufer, no llama a nada.
     char* reserva_linea(std::size_t n) override {
-        if (!error && n + 2 <= bufer.size() - usado) return bufer.data() + usado;
+        if (n + 2 <= static_cast<std::size_t>(tope - libre)) return libre;
         return reserva_tras_vaciar(n);
     }
     void cierra_linea(std::size_t k) override {
-        usado += k;
-        std::memcpy(bufer.data() + usado, "\r\n", 2);
-        usado += 2;
+        libre += k;
+        std::memcpy(libre, "\r\n", 2);
+        libre += 2;
     }
     bool bien() const override { return !error; }
     // vacia: escribe lo que guarda el bufer; false si algo se perdio.
@@ -66,12 +66,22 @@ struct escritor_dos final : sumidero {
     // queda: vacia el bufer antes; nullptr si hubo un error o si la linea no
     // cabe ni en el bufer vacio.
     char* reserva_tras_vaciar(std::size_t n);
+    // pon_error: fija error; tope lo sigue (tras un error no se reserva nada).
+    void pon_error(bool e) {
+        error = e;
+        tope = e ? libre : bufer.data() + bufer.size();
+    }
+    // usado: bytes de bufer pendientes de escribir.
+    std::size_t usado() const { return static_cast<std::size_t>(libre - bufer.data()); }
 
     descriptor fd = SIN_DESCRIPTOR;
     bufer_crudo bufer{1 << 16};
-    std::size_t usado = 0;  // bytes de bufer pendientes de escribir
+    char* libre = bufer.data();  // donde va el siguiente byte; antes, lo pendiente
+    // Fin del sitio que reserva_linea da sin mas: el del bufer, o libre tras
+    // un error (no cabe nada). error solo cambia por pon_error.
+    char* tope = bufer.data() + bufer.size();
     bool error = false;
-    int causa = 0;          // error del sistema del primer fallo; 0 si no dio razon
+    int causa = 0;  // error del sistema del primer fallo; 0 si no dio razon
 };
 
 // crea_archivo: crea o vacia el archivo para escribir, salvo si es la fuente.
