@@ -38,6 +38,27 @@ void constante(recoleccion& r, const cod& l) {
     r.dc = true;
 }
 
+// pasa_al_siguiente: el registro en curso, con sus 16 bytes y los de mas en
+// su cola (cuenta los cuenta todos), se entrega, y los de la cola pasan al
+// principio del siguiente, que empieza donde acaba este.
+void pasa_al_siguiente(recoleccion& r) {
+    const std::size_t de_mas = r.actual.cuenta - BYTES_POR_REGISTRO;
+    r.actual.cuenta = BYTES_POR_REGISTRO;
+    abre_registro(r, fin_registro(r));
+    std::memcpy(r.actual.bytes.data(), r.actual.bytes.data() + BYTES_POR_REGISTRO, COLA_REGISTRO);
+    r.actual.cuenta = de_mas;
+}
+
+// copia: los bytes de una instruccion tras los del registro en curso, los
+// cuatro del registro de la linea de una vez (los de mas quedan tras cuenta,
+// sin uso). El byte que llena el registro abre el siguiente.
+inline void copia(recoleccion& r, const cod& l) {
+    const std::size_t cuenta = r.actual.cuenta;  // menos de BYTES_POR_REGISTRO
+    std::memcpy(r.actual.bytes.data() + cuenta, l.bytes.data(), MAX_BYTES_LINEA);
+    r.actual.cuenta = cuenta + l.num_bytes;
+    if (r.actual.cuenta >= BYTES_POR_REGISTRO) pasa_al_siguiente(r);
+}
+
 // codigo: los bytes de una instruccion, en registros de 16 bytes.
 void codigo(recoleccion& r, const cod& l) {
     if (l.num_bytes == 0) return;
@@ -46,19 +67,7 @@ void codigo(recoleccion& r, const cod& l) {
         r.primero = true;
     }
     prepara(r, l.contador, false);
-    // Caso comun: caben los cuatro bytes del registro de la linea, y se
-    // copian de una vez (los que sobran quedan tras cuenta, sin uso).
-    if (r.actual.cuenta + MAX_BYTES_LINEA <= BYTES_POR_REGISTRO) {
-        std::memcpy(r.actual.bytes.data() + r.actual.cuenta, l.bytes.data(), MAX_BYTES_LINEA);
-        r.actual.cuenta += l.num_bytes;
-        if (r.actual.cuenta == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
-        return;
-    }
-    // El byte que llena el registro abre el siguiente.
-    for (std::size_t i = 0; i < l.num_bytes; ++i) {
-        r.actual.bytes[r.actual.cuenta++] = l.bytes[i];
-        if (r.actual.cuenta == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
-    }
+    copia(r, l);
 }
 
 }  // namespace
@@ -66,16 +75,10 @@ void codigo(recoleccion& r, const cod& l) {
 void recolecta_linea(recoleccion& r, const cod& l, std::int64_t con_errores) {
     // Caso comun, con las mismas cuentas que codigo pero sin sus pasos: una
     // instruccion (tiene codigo de operacion) que sigue al codigo del
-    // registro en curso, cuando ya se tomo el inicio, y cuyos cuatro bytes
-    // caben en el.
-    const std::size_t cuenta = r.actual.cuenta;
+    // registro en curso, cuando ya se tomo el inicio.
     if (con_errores == 0 && l.bytes_codigo > 0 && r.primero && !r.dc &&
-        cuenta + MAX_BYTES_LINEA <= BYTES_POR_REGISTRO && l.contador == fin_registro(r)) {
-        std::memcpy(r.actual.bytes.data() + cuenta, l.bytes.data(), MAX_BYTES_LINEA);
-        r.actual.cuenta = cuenta + l.num_bytes;
-        if (r.actual.cuenta == BYTES_POR_REGISTRO) abre_registro(r, fin_registro(r));
-        return;
-    }
+        l.contador == fin_registro(r))
+        return copia(r, l);
     if (con_errores != 0) return;
     if (l.dir == DIR_DC_B || l.dir == DIR_DC_W) constante(r, l);
     else codigo(r, l);

@@ -17,10 +17,15 @@ namespace hc12 {
 
 inline constexpr std::size_t BYTES_POR_REGISTRO = 16;
 
-// Un registro objeto: direccion de su primer byte y sus bytes.
+// Sitio tras los bytes de un registro para los que la linea que lo llena
+// trae de mas: los de una linea se copian todos de una vez.
+inline constexpr std::size_t COLA_REGISTRO = MAX_BYTES_LINEA - 1;
+
+// Un registro objeto: direccion de su primer byte y sus bytes (a lo sumo
+// BYTES_POR_REGISTRO; la cola es sitio de paso).
 struct reg {
     std::int32_t memoria = 0;
-    std::array<std::uint8_t, BYTES_POR_REGISTRO> bytes{};
+    std::array<std::uint8_t, BYTES_POR_REGISTRO + COLA_REGISTRO> bytes{};
     std::size_t cuenta = 0;  // bytes en uso
 };
 

@@ -178,6 +178,9 @@ TEST(Objeto, AperturaDeRegistros) {
     // Exactamente 16: el decimosexto byte abre un registro vacio.
     EXPECT_EQ(texto(registros_de(" ORG $4000\n" + repite(" NOP\n", 16))),
               "4000:A7A7A7A7A7A7A7A7A7A7A7A7A7A7A7A7 4010: ");
+    // Una instruccion de cuatro bytes con tres de ellos en el registro siguiente.
+    EXPECT_EQ(texto(registros_de(" ORG $4000\n" + repite(" NOP\n", 13) + " EMAXD 9,X\n NOP\n")),
+              "4000:A7A7A7A7A7A7A7A7A7A7A7A7A7181AE0 4010:09A7 ");
     // Un hueco de ORG o de DS abre otro registro en la direccion de la linea.
     EXPECT_EQ(texto(registros_de(" NOP\n ORG $10\n NOP\n DS.B 2\n NOP\n DS.W 0\n NOP\n")),
               "0000:A7 0010:A7 0013:A7A7 ");
