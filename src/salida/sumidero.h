@@ -35,17 +35,25 @@ struct sumidero {
 // Destino en memoria.
 struct sumidero_cadena final : sumidero {
     void escribe(std::string_view t) override { texto.append(t); }
+    // reserva_linea: una linea corta se escribe en un bufer propio y se anade
+    // a texto al cerrarla: reservar su sitio en texto mismo lo llenaria antes
+    // de ceros (resize), en cada linea. Una larga se escribe en texto.
     char* reserva_linea(std::size_t n) override {
+        en_corta = n <= sizeof corta;
+        if (en_corta) return corta;
         reservada = texto.size();
         texto.resize(reservada + n);
         return texto.data() + reservada;
     }
     void cierra_linea(std::size_t k) override {
-        texto.resize(reservada + k);
+        if (en_corta) texto.append(corta, k);
+        else texto.resize(reservada + k);
         texto.push_back('\n');
     }
     std::string texto;
-    std::size_t reservada = 0;  // donde empieza la linea reservada
+    std::size_t reservada = 0;  // donde empieza en texto la linea larga reservada
+    bool en_corta = false;      // la linea reservada se escribe en corta
+    char corta[256];
 };
 
 }  // namespace hc12

@@ -96,9 +96,13 @@ TEST(Listado, LineasDeEjemplo) {
 
 // Campos de todos los largos (el listado copia los cortos por trozos que se
 // solapan): cada uno sale entero y en su sitio, tambien hacia un destino que
-// da su bufer.
+// da su bufer (y con 100, en lineas mas largas que las que el destino en
+// memoria escribe en su bufer corto).
 TEST(Listado, CamposDeCualquierLargo) {
-    for (std::size_t n = 0; n <= 40; ++n) {
+    std::vector<std::size_t> largos;
+    for (std::size_t n = 0; n <= 40; ++n) largos.push_back(n);
+    largos.push_back(100);
+    for (const std::size_t n : largos) {
         std::string eti, tok, ope;
         for (std::size_t i = 0; i < n; ++i) {
             eti.push_back(static_cast<char>('A' + i % 26));
