@@ -36,8 +36,8 @@ inline std::size_t cota_linea(const cod& linea_lst) {
 // formatea_linea: la linea del listado del registro sin su fin en p, que da
 // sitio para cota_linea bytes mas HOLGURA_LISTADO; devuelve lo que sigue a
 // ella. La direccion, el texto de codigo y los tres campos, separados por
-// TAB. Puede escribir hasta HOLGURA_LISTADO bytes tras la linea (el ultimo
-// campo, copiado de 16 en 16, o las cifras de mas del texto de codigo).
+// TAB. Puede escribir hasta HOLGURA_LISTADO bytes tras la linea: el ultimo
+// campo, copiado de 16 en 16.
 char* formatea_linea(const cod& linea_lst, char* p);
 
 // linea_listado: la linea entera del listado del registro, terminada en

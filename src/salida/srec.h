@@ -26,8 +26,8 @@ void registro_s9(std::int32_t inicio, std::string& linea);
 inline constexpr std::size_t LARGO_S1 = 2 + 2 + 4 + 2 * BYTES_POR_REGISTRO + 2;
 
 // formatea_s1: el S1 del registro sin su fin en p, que da sitio para
-// LARGO_S1 bytes (los escribe aunque el registro no los ocupe); devuelve lo
-// que sigue al registro.
+// LARGO_S1 bytes (puede escribirlos aunque el registro ocupe menos); devuelve
+// lo que sigue al registro.
 char* formatea_s1(const reg& r, char* p);
 
 // escribe_registro_s1: el S1 del registro escrito en el objeto, de una vez en
