@@ -171,14 +171,15 @@ bool es_primitiva_de_bucle(std::string_view tok) {
 // comprueba_formas: una fuente sin errores no tiene formas que el lenguaje no
 // sabe codificar: ni primitivas de bucle, ni un operando sin "#" con otra cosa
 // que X o Y tras su primera coma, ni una etiqueta de la tabla (las 50 primeras
-// distintas) definida en dos lineas.
+// distintas) definida en dos lineas. El operando de END no se codifica: END
+// acepta cualquiera.
 std::string comprueba_formas(const std::vector<campos_fuente>& fuente_leida) {
     std::vector<std::string_view> tabla, vistas;
     for (std::size_t k = 0; k < fuente_leida.size(); ++k) {
         const campos_fuente& f = fuente_leida[k];
         if (es_primitiva_de_bucle(f.tok)) return describe("primitiva de bucle aceptada", k);
         const std::size_t coma = f.ope.find(',');
-        if (!f.ope.starts_with('#') && coma != std::string_view::npos) {
+        if (f.tok != "END" && !f.ope.starts_with('#') && coma != std::string_view::npos) {
             const std::string_view sufijo = f.ope.substr(coma + 1);
             if (sufijo != "X" && sufijo != "x" && sufijo != "Y" && sufijo != "y")
                 return describe("indice distinto de X o Y aceptado", k);
