@@ -55,13 +55,7 @@ struct operando_clasificado {
 // comillas o un nombre en mayusculas, con "#" o con ",X" o ",Y") se
 // clasifican de una pasada sobre el texto mismo; las demas, por
 // es_operando_general.
-// es_operando_presente: es_operando de un texto presente. Va aparte para que
-// el texto llegue en registros y la prueba de ausencia quede en el llamador.
-operando_clasificado es_operando_presente(std::string_view texto);
-inline operando_clasificado es_operando(std::optional<std::string_view> texto) {
-    if (!texto) return {SIN_OPERANDO, 0};
-    return es_operando_presente(*texto);
-}
+operando_clasificado es_operando(std::optional<std::string_view> texto);
 
 // es_operando_general: la misma clasificacion para cualquier texto, por el
 // camino de la copia en mayusculas y la maquina de estados de los literales.

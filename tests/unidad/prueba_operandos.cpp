@@ -255,8 +255,7 @@ TEST(Clasificador, CualquierTextoDaUnCodigo) {
 
 // Propiedad: las formas corrientes, que es_operando clasifica de una pasada
 // sin copia, dan lo mismo que el camino general, tambien junto a sus bordes:
-// cifras de mas (a uno y otro lado del largo que la pasada lee sin mirar el
-// desborde), minusculas, mnemonicas, sufijos de indice no validos, comas
+// cifras de mas, minusculas, mnemonicas, sufijos de indice no validos, comas
 // dentro del valor.
 TEST(Clasificador, FormasCorrientesComoElCaminoGeneral) {
     std::uint32_t semilla = 777;
