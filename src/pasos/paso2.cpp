@@ -46,16 +46,41 @@ operando_resuelto resuelve(const ensamblado& e, const campos& c) {
     return r;
 }
 
-// pon_codigo: el codigo de operacion, uno o dos bytes, el alto primero.
-void pon_codigo(cod& l, std::uint16_t instruccion) {
-    l.num_bytes = 0;
-    if (bytes_codigo(instruccion) == 2) l.bytes[l.num_bytes++] = static_cast<std::uint8_t>(instruccion >> 8);
-    l.bytes[l.num_bytes++] = static_cast<std::uint8_t>(instruccion & 0xFF);
-    l.bytes_codigo = l.num_bytes;
+// Los bytes de una linea reunidos en un registro de la CPU antes de ir a
+// cod::bytes de una sola escritura: el listado y el objeto los leen enseguida
+// de cuatro en cuatro, y una lectura que abarca varias escrituras de un byte
+// aun pendientes tiene que esperar a que todas lleguen a la memoria.
+struct bytes_linea {
+    std::uint32_t w = 0;  // el byte k en los bits 8k a 8k+7
+    unsigned n = 0;
+    // pon: un byte mas tras los que ya hay.
+    void pon(std::uint32_t b) {
+        w |= (b & 0xFF) << (8 * n);
+        ++n;
+    }
+    // pon_codigo: el codigo de operacion, uno o dos bytes, el alto primero.
+    void pon_codigo(std::uint16_t instruccion) {
+        if (bytes_codigo(instruccion) == 2) pon(instruccion >> 8);
+        pon(instruccion);
+    }
+};
+static_assert(MAX_BYTES_LINEA == 4);
+
+// guarda: los bytes reunidos en la linea; los codigo primeros son los del
+// codigo de operacion. Los que sobran quedan en cero, como en un cod nuevo.
+void guarda(cod& l, const bytes_linea& b, unsigned codigo) {
+    l.bytes = {static_cast<std::uint8_t>(b.w), static_cast<std::uint8_t>(b.w >> 8),
+               static_cast<std::uint8_t>(b.w >> 16), static_cast<std::uint8_t>(b.w >> 24)};
+    l.num_bytes = static_cast<std::uint8_t>(b.n);
+    l.bytes_codigo = static_cast<std::uint8_t>(codigo);
 }
 
-// pon_byte: un byte mas tras los que ya tiene la linea.
-void pon_byte(cod& l, std::uint32_t b) { l.bytes[l.num_bytes++] = static_cast<std::uint8_t>(b & 0xFF); }
+// pon_codigo: la linea con solo el codigo de operacion.
+void pon_codigo(cod& l, std::uint16_t instruccion) {
+    bytes_linea b;
+    b.pon_codigo(instruccion);
+    guarda(l, b, b.n);
+}
 
 // rama: codifica un salto relativo ya aceptado por COL_REL. El desplazamiento
 // se mide desde la direccion que sigue a la rama: un byte con signo en las
@@ -109,40 +134,43 @@ void linea_directiva(ensamblado& e, cod& l, directiva d, const operando_clasific
 }  // namespace
 
 void pon_instruccion(cod& l, std::uint16_t instruccion, modo_operando forma, std::int32_t operando) {
-    pon_codigo(l, instruccion);
+    bytes_linea b;
+    b.pon_codigo(instruccion);
+    const unsigned codigo = b.n;
     l.forma = forma;
     const std::uint32_t v = static_cast<std::uint32_t>(operando);
     switch (forma) {
         case INMEDIATO_8:
-        case DIRECTO: pon_byte(l, v); break;
+        case DIRECTO: b.pon(v); break;
         case INMEDIATO_16:
         case EXTENDIDO:
-            pon_byte(l, v >> 8);
-            pon_byte(l, v);
+            b.pon(v >> 8);
+            b.pon(v);
             break;
         case INDEXADO_X:
         case INDEXADO_Y:
             if (v <= 8) {
-                pon_byte(l, (forma == INDEXADO_X ? 0x00 : 0x40) | v);
+                b.pon((forma == INDEXADO_X ? 0x00 : 0x40) | v);
             } else {
-                pon_byte(l, forma == INDEXADO_X ? 0xE0 : 0xE8);
-                pon_byte(l, v);
+                b.pon(forma == INDEXADO_X ? 0xE0 : 0xE8);
+                b.pon(v);
             }
             break;
         case RELATIVO:
-            if (es_rama_larga(instruccion)) pon_byte(l, v >> 8);
-            pon_byte(l, v);
+            if (es_rama_larga(instruccion)) b.pon(v >> 8);
+            b.pon(v);
             break;
         default: break;  // sin operando: el codigo solo
     }
+    guarda(l, b, codigo);
 }
 
 void pon_constante(cod& l, directiva d, std::int32_t valor) {
     const std::uint32_t v = static_cast<std::uint32_t>(valor);
-    l.num_bytes = 0;
-    l.bytes_codigo = 0;
-    if (tamano_dc(d, valor) == 2) pon_byte(l, v >> 8);
-    pon_byte(l, v);
+    bytes_linea b;
+    if (tamano_dc(d, valor) == 2) b.pon(v >> 8);
+    b.pon(v);
+    guarda(l, b, 0);
 }
 
 void paso2_linea(ensamblado& e, const campos& c, cod& l) {
