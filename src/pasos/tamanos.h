@@ -33,7 +33,9 @@ constexpr bool es_rama_larga(std::uint16_t instruccion) { return instruccion > 0
 
 // busca_columna: prueba las columnas de la mnemonica en orden COL_INM ..
 // COL_REL con la tabla de tamanos. El tamano de una instruccion es siempre el
-// de sus bytes: los del codigo de operacion mas los del operando.
+// de sus bytes: los del codigo de operacion mas los del operando. Es la regla
+// entera; los pasos leen las tablas que salen de ella al compilar
+// (elige_paso2 y tamano_paso1), y las pruebas las comparan con ella.
 eleccion busca_columna(int indice, modo_operando modo, std::int32_t valor, paso p);
 
 // Eleccion del paso 2 para una mnemonica y un modo, con el codigo de
