@@ -38,6 +38,11 @@ enum class falta : std::uint8_t {
     LITERAL_FUERA_DE_RANGO,     // texto: el literal
     TEXTO_DE_VARIOS,            // texto: el texto con sus comillas
     TEXTO_SIN_CERRAR,           // texto: desde la comilla
+    // Las de INCLUDE: texto es el archivo y texto2 la razon del sistema.
+    ARCHIVO_NO_ENCONTRADO,
+    ARCHIVO_NO_LEGIBLE,
+    INCLUSION_CIRCULAR,         // texto: la cadena de archivos
+    DEMASIADAS_INCLUSIONES,     // texto: el archivo; numero: el limite
     // En MODO_NO_PERMITIDO del CPU12 texto es la mnemonica y texto2 el operando.
 };
 

@@ -24,6 +24,7 @@ enum class registro_cpu : std::uint8_t {
 struct valor_operando_t {
     std::int32_t numero = 0;
     bool conocido = true;
+    std::string_view sin_valor{};  // si no es conocido: el primer nombre sin valor
 };
 
 // Formas del operando indexado.

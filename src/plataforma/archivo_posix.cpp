@@ -83,6 +83,16 @@ bool mismo_archivo(descriptor d, const std::string& nombre) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool es_no_encontrado(int codigo) { return codigo == ENOENT || codigo == ENOTDIR; }
+
+bool identidad_de(descriptor d, identidad_archivo& id) {
+    struct stat a {};
+    if (fstat(fd_de(d), &a) != 0) return false;
+    id.dispositivo = static_cast<std::uint64_t>(a.st_dev);
+    id.nodo = static_cast<std::uint64_t>(a.st_ino);
+    return true;
+}
+
 descriptor crea_temporal_junto(const std::string& destino, std::string& temporal) {
     std::string plantilla = carpeta(destino) + ".ensamblador-XXXXXX";
     const int fd = mkstemp(plantilla.data());

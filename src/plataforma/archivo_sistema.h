@@ -46,6 +46,19 @@ descriptor crea_para_escribir(const std::string& nombre);
 // descriptor (tambien por un enlace o con otro nombre del mismo archivo).
 bool mismo_archivo(descriptor d, const std::string& nombre);
 
+// La identidad de un archivo abierto, que no depende del nombre con que se
+// abrio: el dispositivo y el nodo (en Windows, el numero de serie del volumen
+// y el indice del archivo). Dice si un archivo incluido ya esta abierto.
+struct identidad_archivo {
+    std::uint64_t dispositivo = 0;
+    std::uint64_t nodo = 0;
+    friend bool operator==(const identidad_archivo&, const identidad_archivo&) = default;
+};
+
+// identidad_de: la identidad del archivo del descriptor; false si el sistema
+// no la da.
+bool identidad_de(descriptor d, identidad_archivo& id);
+
 // crea_temporal_junto: crea un archivo nuevo de nombre unico en la carpeta de
 // destino, con los permisos de un archivo nuevo, y deja su nombre en temporal.
 descriptor crea_temporal_junto(const std::string& destino, std::string& temporal);
@@ -63,6 +76,8 @@ void borra_archivo(const std::string& nombre);
 // error_del_sistema da 0, el sistema no dio ninguna razon.
 void olvida_error();
 int error_del_sistema();
+// es_no_encontrado: si el codigo dice que el archivo (o su carpeta) no existe.
+bool es_no_encontrado(int codigo);
 // texto_del_error: la razon que da el sistema para ese codigo, sin punto ni
 // fin de linea al final.
 std::string texto_del_error(int codigo);

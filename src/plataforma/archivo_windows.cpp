@@ -132,6 +132,16 @@ bool mismo_archivo(descriptor d, const std::string& nombre) {
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
+bool es_no_encontrado(int codigo) { return codigo == ERROR_FILE_NOT_FOUND || codigo == ERROR_PATH_NOT_FOUND; }
+
+bool identidad_de(descriptor d, identidad_archivo& id) {
+    BY_HANDLE_FILE_INFORMATION a;
+    if (!GetFileInformationByHandle(handle_de(d), &a)) return false;
+    id.dispositivo = a.dwVolumeSerialNumber;
+    id.nodo = (static_cast<std::uint64_t>(a.nFileIndexHigh) << 32) | a.nFileIndexLow;
+    return true;
+}
+
 descriptor crea_temporal_junto(const std::string& destino, std::string& temporal) {
     static constexpr char cifras[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     const std::string base = carpeta(destino) + ".ensamblador-";

@@ -1,11 +1,15 @@
 #include "principal/ensambla_archivo.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "plataforma/archivo_dos.h"
 #include "principal/ensamblador.h"
 #include "principal/nombres.h"
+#include "plataforma/archivo_sistema.h"
 #include "principal/paso2_en.h"
+#include "pasos/pasadas_cpu12.h"
 #include "salida/srec.h"
 
 namespace hc12 {
@@ -57,9 +61,78 @@ void paso2_y_objeto(lector_archivo& fuente, ensamblado& e, escritor_dos& listado
     d.final = final_archivo::ENSAMBLADO;
 }
 
+// Abre los archivos de los INCLUDE: primero junto al archivo que incluye,
+// luego en cada carpeta de -I; un nombre absoluto, tal cual.
+struct abridor_archivos final : abridor_inclusiones {
+    explicit abridor_archivos(const std::vector<std::string>& c) : carpetas(c) {}
+    apertura abre(std::string_view nombre, std::string_view desde) override {
+        std::vector<std::string> rutas;
+        if (es_absoluta(nombre)) {
+            rutas.emplace_back(nombre);
+        } else {
+            rutas.push_back(carpeta_de(desde) + std::string(nombre));
+            for (const std::string& c : carpetas) rutas.push_back(une_carpeta(c, nombre));
+        }
+        apertura a;
+        a.ruta = rutas.front();
+        int primera_causa = 0;
+        for (std::size_t i = 0; i < rutas.size(); ++i) {
+            auto l = std::make_unique<lector_archivo>();
+            if (abre_fuente(rutas[i], *l)) {
+                a.como = apertura::estado::ABIERTO;
+                a.ruta = rutas[i];
+                identidad_archivo id;
+                if (identidad_de(l->fd, id)) a.identidad = {id.dispositivo, id.nodo, true};
+                a.lector = std::move(l);
+                return a;
+            }
+            if (i == 0) primera_causa = l->causa;
+            if (l->causa != 0 && !es_no_encontrado(l->causa)) {
+                // Esta, pero no se puede leer: no se busca mas alla.
+                a.como = apertura::estado::NO_LEGIBLE;
+                a.ruta = rutas[i];
+                a.razon = texto_del_error(l->causa);
+                return a;
+            }
+        }
+        a.como = apertura::estado::NO_ENCONTRADO;
+        if (primera_causa != 0) a.razon = texto_del_error(primera_causa);
+        return a;
+    }
+    const std::vector<std::string>& carpetas;
+};
+
+// final_y_objeto_cpu12: con el listado ya creado, la pasada final del
+// lenguaje completo del CPU12 sobre el listado y el objeto temporal.
+void final_y_objeto_cpu12(lector_archivo& fuente, ensambladura_cpu12& a, salidas_cpu12& medidas,
+                          escritor_dos& listado, desenlace& d, sumidero& mensajes) {
+    objeto_temporal objeto;
+    crea_temporal(d.objeto, fuente.fd, objeto);  // su fallo se informa al final
+    const std::string modulo = nombre_modulo(d.objeto);
+    salidas_cpu12 s{listado, mensajes, objeto.w, modulo, medidas.inclusiones, medidas.ruta_principal,
+                    medidas.identidad_principal};
+    const resultado_cpu12 r = a.final(fuente, s);
+    const bool listado_bien = listado.cierra() && r.listado_bien;
+    d.errores = r.errores;
+    if (!r.fuente_bien || fuente.fallo()) {
+        descarta(objeto);
+        return falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
+    }
+    if (!listado_bien || r.errores != 0) descarta(objeto);
+    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa);
+    if (r.errores != 0) {
+        d.final = final_archivo::CON_ERRORES;
+        return;
+    }
+    if (!confirma(objeto, fuente.fd))
+        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa, fuente.fd, d.objeto);
+    d.final = final_archivo::ENSAMBLADO;
+}
+
 }  // namespace
 
-desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes) {
+desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const opciones_ensamblado& o) {
+    const lenguaje idioma = o.idioma;
     desenlace d;
     ensamblado e;
     lector_archivo fuente;
@@ -67,8 +140,14 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes) {
         falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
         return d;
     }
-    ejecuta_paso1(fuente, e);
-    if (fuente.fallo() || !fuente.rebobina()) {
+    // Antes del listado, el paso 1 (o las medidas del lenguaje completo).
+    ensambladura_cpu12 completo;
+    abridor_archivos abridor{o.carpetas};
+    sumidero_cadena sin_salida;  // las medidas no escriben nada
+    salidas_cpu12 medidas{sin_salida, sin_salida, sin_salida, {}, &abridor, nombre, {}};
+    if (identidad_archivo id; identidad_de(fuente.fd, id)) medidas.identidad_principal = {id.dispositivo, id.nodo, true};
+    const bool leida = idioma == lenguaje::CPU12 ? completo.mide(fuente, medidas) : (ejecuta_paso1(fuente, e), true);
+    if (!leida || fuente.fallo() || !fuente.rebobina()) {
         falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
         return d;
     }
@@ -83,9 +162,37 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes) {
     escritor_dos listado;
     if (!crea_archivo(d.listado, fuente.fd, listado))
         falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa, fuente.fd, d.listado);
+    else if (idioma == lenguaje::CPU12)
+        final_y_objeto_cpu12(fuente, completo, medidas, listado, d, mensajes);
     else
         paso2_y_objeto(fuente, e, listado, d, mensajes);
     return d;
+}
+
+namespace {
+
+// Guarda el numero de cada linea con una falta de la fuente principal.
+struct lineas_de_mensajes final : sumidero {
+    void escribe(std::string_view) override {}
+    void escribe_mensaje(std::int64_t linea, std::string_view) override {
+        if (lineas.empty() || lineas.back() != linea) lineas.push_back(linea);
+    }
+    void escribe_mensaje_en(std::string_view archivo, std::int64_t linea, std::string_view m) override {
+        if (archivo.empty()) escribe_mensaje(linea, m);
+    }
+    std::vector<std::int64_t> lineas;
+};
+
+}  // namespace
+
+std::vector<std::int64_t> lineas_con_faltas_cpu12(const std::string& nombre) {
+    lector_archivo fuente;
+    if (!abre_fuente(nombre, fuente)) return {};
+    sumidero_cadena nada;
+    lineas_de_mensajes mensajes;
+    salidas_cpu12 s{nada, mensajes, nada, {}, nullptr, nombre, {}};
+    ensambla_cpu12(fuente, s);
+    return mensajes.lineas;
 }
 
 }  // namespace hc12

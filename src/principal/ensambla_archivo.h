@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "principal/lenguaje.h"
 #include "salida/sumidero.h"
 
 namespace hc12 {
@@ -43,6 +45,13 @@ struct desenlace {
 // sin errores, el objeto (en un temporal que solo al final sustituye al de su
 // nombre; ni el listado ni el objeto pueden ser la fuente). Los mensajes de
 // las lineas con error van a mensajes durante el paso 2.
-desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes);
+desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes,
+                           const opciones_ensamblado& opciones = {});
+
+// lineas_con_faltas_cpu12: las lineas de la fuente de ese nombre que el
+// lenguaje completo del CPU12 no aceptaria (sin abrir sus INCLUDE ni
+// escribir nada). Sirve para decir, de una fuente del lenguaje por omision
+// con errores, si alguno es de una forma que --cpu12 acepta.
+std::vector<std::int64_t> lineas_con_faltas_cpu12(const std::string& nombre);
 
 }  // namespace hc12

@@ -3,6 +3,7 @@
 #include "fuente/linea.h"
 #include "pasos/paso1.h"
 #include "principal/paso2_en.h"
+#include "pasos/pasadas_cpu12.h"
 
 namespace hc12 {
 
@@ -22,8 +23,21 @@ bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
 }
 
 resultado_memoria ensambla_en_memoria(std::string_view texto, std::string_view nombre_objeto,
-                                      std::size_t tamano_bloque) {
+                                      std::size_t tamano_bloque, lenguaje idioma) {
     lector_memoria fuente(texto, tamano_bloque);
+    if (idioma == lenguaje::CPU12) {
+        sumidero_cadena listado, mensajes, objeto;
+        const std::string modulo = nombre_modulo(nombre_objeto);
+        salidas_cpu12 s{listado, mensajes, objeto, modulo};
+        s.ruta_principal = nombre_objeto;
+        const resultado_cpu12 c = ensambla_cpu12(fuente, s);
+        resultado_memoria r;
+        r.listado = std::move(listado.texto);
+        r.mensajes = std::move(mensajes.texto);
+        if (c.errores == 0) r.objeto = std::move(objeto.texto);
+        r.errores = c.errores;
+        return r;
+    }
     ensamblado e;
     ejecuta_paso1(fuente, e);
     fuente.rebobina();

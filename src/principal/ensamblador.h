@@ -10,6 +10,7 @@
 #include "fuente/lector.h"
 #include "pasos/ensamblado.h"
 #include "pasos/linea_lst.h"
+#include "principal/lenguaje.h"
 #include "salida/sumidero.h"
 
 namespace hc12 {
@@ -49,6 +50,7 @@ struct resultado_memoria {
 // ensambla_en_memoria: los dos pasos sobre el texto DOS de una fuente, leido
 // en bloques de tamano_bloque bytes como lo leeria el programa de un archivo.
 resultado_memoria ensambla_en_memoria(std::string_view fuente, std::string_view nombre_objeto,
-                                      std::size_t tamano_bloque = TAMANO_BLOQUE);
+                                      std::size_t tamano_bloque = TAMANO_BLOQUE,
+                                      lenguaje idioma = lenguaje::POR_OMISION);
 
 }  // namespace hc12

@@ -6,6 +6,7 @@
 // errores (el listado esta completo y no hay objeto); 2 si un archivo no se
 // pudo abrir, crear, leer o escribir.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ namespace {
 struct sumidero_salida final : sumidero {
     void escribe(std::string_view t) override {
         if (!t.empty()) std::fwrite(t.data(), 1, t.size(), stdout);
+    }
+};
+
+// Con --cpu12 cada mensaje lleva delante su linea ("LINEA 12: ").
+struct sumidero_salida_con_linea final : sumidero {
+    void escribe(std::string_view t) override {
+        if (!t.empty()) std::fwrite(t.data(), 1, t.size(), stdout);
+    }
+    void escribe_mensaje(std::int64_t linea, std::string_view mensaje) override {
+        escribe("LINEA " + std::to_string(linea) + ": " + std::string(mensaje));
+    }
+    void escribe_mensaje_en(std::string_view archivo, std::int64_t linea, std::string_view mensaje) override {
+        if (archivo.empty()) return escribe_mensaje(linea, mensaje);
+        escribe(std::string(archivo) + ", LINEA " + std::to_string(linea) + ": " + std::string(mensaje));
     }
 };
 
@@ -55,10 +70,16 @@ int listado_no_creado() {
 // informa_errores: resumen de una fuente con errores; no hay archivo objeto.
 // "No se puedo" e "informormes" se escriben asi a proposito: son los textos de
 // siempre, letra por letra, y los fija el caso dorado err_seis_errores.
-int informa_errores(std::int64_t errores, const std::string& listado) {
+// Con --cpu12 los dos textos van bien escritos.
+int informa_errores(std::int64_t errores, const std::string& listado, lenguaje idioma) {
     std::printf("%lld errores\n", static_cast<long long>(errores));
-    std::printf("No se puedo ensamblar el archivo\n");
-    std::printf("Para informormes consultar el archivo %s", listado.c_str());
+    if (idioma == lenguaje::CPU12) {
+        std::printf("No se pudo ensamblar el archivo\n");
+        std::printf("Para informes consultar el archivo %s", listado.c_str());
+    } else {
+        std::printf("No se puedo ensamblar el archivo\n");
+        std::printf("Para informormes consultar el archivo %s", listado.c_str());
+    }
     return termina(SALIDA_CON_ERRORES);
 }
 
@@ -78,19 +99,23 @@ int informa_exito(bool objeto_escrito) {
 }
 
 // dialogo: la ejecucion sin argumentos, del pedido del nombre al desenlace.
-int dialogo() {
+int dialogo(const opciones_ensamblado& opciones) {
+    const lenguaje idioma = opciones.idioma;
     textbackground(0);
     textcolor(14);
     clrscr();
     gotoxy(20, 8);
     std::fputs("NOMBRE DEL ARCHIVO (*.ASM): ", stdout);
     const std::string nombre = lee_nombre();
-    sumidero_salida mensajes;
-    const desenlace d = ensambla_archivo(nombre, mensajes);
+    sumidero_salida mensajes_de_siempre;
+    sumidero_salida_con_linea mensajes_con_linea;
+    sumidero& mensajes = idioma == lenguaje::CPU12 ? static_cast<sumidero&>(mensajes_con_linea)
+                                                   : static_cast<sumidero&>(mensajes_de_siempre);
+    const desenlace d = ensambla_archivo(nombre, mensajes, opciones);
     switch (d.final) {
         case final_archivo::FUENTE_NO_ENCONTRADA: return fuente_no_encontrada();
         case final_archivo::LISTADO_NO_CREADO: return listado_no_creado();
-        case final_archivo::CON_ERRORES: return informa_errores(d.errores, d.listado);
+        case final_archivo::CON_ERRORES: return informa_errores(d.errores, d.listado, idioma);
         case final_archivo::ENSAMBLADO: return informa_exito(true);
         case final_archivo::OBJETO_NO_CREADO: break;
     }
@@ -105,7 +130,8 @@ int main(int argc, char** argv) {
     hc12::instala_senales();
     hc12::flujos_binarios();
     const std::vector<std::string> args = hc12::argumentos(argc, argv);
-    if (!args.empty()) return hc12::ejecuta_ordenes(args);
+    const std::optional<hc12::opciones_ensamblado> opciones = hc12::pide_dialogo(args);
+    if (!opciones) return hc12::ejecuta_ordenes(args);
     hc12::inicia_consola();
-    return hc12::dialogo();
+    return hc12::dialogo(*opciones);
 }

@@ -28,6 +28,12 @@ constexpr std::string_view TEXTO_DE_AYUDA =
     "nada.\n"
     "\n"
     "Opciones:\n"
+    "      --cpu12          el lenguaje completo del CPU12: todos sus modos de\n"
+    "                       direccionamiento, TFR, primitivas de bucle, MOVB,\n"
+    "                       expresiones, etiquetas con \":\", FCB/FDB/FCC/RMB\n"
+    "                       (tambien en el dialogo: ensamblador --cpu12)\n"
+    "  -I CARPETA           con --cpu12, busca tambien ahi los archivos de\n"
+    "                       INCLUDE \"archivo\" (se puede repetir)\n"
     "  -v, --detallado      una linea por archivo ensamblado sin errores\n"
     "  -h, --ayuda, --help  muestra esta ayuda\n"
     "      --version        muestra el nombre y la version del programa\n"
@@ -46,6 +52,9 @@ struct orden {
     bool ayuda = false;
     bool version = false;
     bool detallado = false;
+    bool cpu12 = false;
+    std::vector<std::string> carpetas;  // las de -I, en orden
+    bool falta_carpeta = false;         // un -I al final, sin carpeta
     std::vector<std::string> archivos;
     std::string desconocida;  // la primera opcion desconocida, o ""
 };
@@ -55,12 +64,17 @@ struct orden {
 orden lee_orden(const std::vector<std::string>& argumentos) {
     orden o;
     bool con_opciones = true;
-    for (const std::string& a : argumentos) {
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& a = argumentos[i];
         if (!con_opciones || a.size() < 2 || a[0] != '-') o.archivos.push_back(a);
+        else if (a == "-I" && i + 1 < argumentos.size()) o.carpetas.push_back(argumentos[++i]);
+        else if (a == "-I") o.falta_carpeta = true;
+        else if (a.rfind("-I", 0) == 0) o.carpetas.push_back(a.substr(2));
         else if (a == "--") con_opciones = false;
         else if (a == "-h" || a == "--ayuda" || a == "--help") o.ayuda = true;
         else if (a == "--version") o.version = true;
         else if (a == "-v" || a == "--detallado") o.detallado = true;
+        else if (a == "--cpu12") o.cpu12 = true;
         else if (o.desconocida.empty()) o.desconocida = a;
     }
     return o;
@@ -83,9 +97,24 @@ struct mensajes_con_linea final : sumidero {
     void escribe(std::string_view t) override { escribe_en(stderr, t); }
     void escribe_mensaje(std::int64_t linea, std::string_view mensaje) override {
         escribe_en(stderr, archivo + ":" + std::to_string(linea) + ": " + std::string(mensaje));
+        if (lineas.empty() || lineas.back() != linea) lineas.push_back(linea);
+    }
+    void escribe_mensaje_en(std::string_view incluido, std::int64_t linea, std::string_view mensaje) override {
+        const std::string nombre = incluido.empty() ? archivo : std::string(incluido);
+        escribe_en(stderr, nombre + ":" + std::to_string(linea) + ": " + std::string(mensaje));
     }
     const std::string& archivo;
+    std::vector<std::int64_t> lineas;  // las de los mensajes, sin repetir
 };
+
+// acepta_cpu12: si alguna de las lineas con error del lenguaje por omision
+// la aceptaria el lenguaje completo del CPU12.
+bool acepta_cpu12(const std::string& nombre, const std::vector<std::int64_t>& con_error) {
+    const std::vector<std::int64_t> faltas = lineas_con_faltas_cpu12(nombre);
+    for (std::int64_t n : con_error)
+        if (!std::binary_search(faltas.begin(), faltas.end(), n)) return true;
+    return false;
+}
 
 // con_razon: el mensaje y, entre parentesis, por que fallo, si se sabe.
 std::string con_razon(const std::string& mensaje, const std::string& razon) {
@@ -122,12 +151,36 @@ bool informa(const std::string& nombre, const desenlace& d, bool detallado) {
     return true;
 }
 
+opciones_ensamblado opciones_de(const orden& o) {
+    opciones_ensamblado r;
+    r.idioma = o.cpu12 ? lenguaje::CPU12 : lenguaje::POR_OMISION;
+    r.carpetas = o.carpetas;
+    return r;
+}
+
 }  // namespace
+
+std::optional<opciones_ensamblado> pide_dialogo(const std::vector<std::string>& argumentos) {
+    if (argumentos.empty()) return opciones_ensamblado{};
+    const orden o = lee_orden(argumentos);
+    if (o.cpu12 && o.archivos.empty() && !o.ayuda && !o.version && !o.detallado && o.desconocida.empty() &&
+        !o.falta_carpeta)
+        return opciones_de(o);
+    return std::nullopt;
+}
 
 int ejecuta_ordenes(const std::vector<std::string>& argumentos) {
     const orden o = lee_orden(argumentos);
     if (!o.desconocida.empty()) {
         error("ensamblador: opcion desconocida: " + o.desconocida + " (pruebe --ayuda)");
+        return SALIDA_FALLO_DE_ARCHIVO;
+    }
+    if (o.falta_carpeta) {
+        error("ensamblador: falta la carpeta de -I (pruebe --ayuda)");
+        return SALIDA_FALLO_DE_ARCHIVO;
+    }
+    if (!o.carpetas.empty() && !o.cpu12) {
+        error("ensamblador: -I solo vale con --cpu12 (pruebe --ayuda)");
         return SALIDA_FALLO_DE_ARCHIVO;
     }
     if (o.ayuda || o.version) {
@@ -140,11 +193,16 @@ int ejecuta_ordenes(const std::vector<std::string>& argumentos) {
         return SALIDA_FALLO_DE_ARCHIVO;
     }
     int peor = SALIDA_ENSAMBLADO;
+    bool avisado = false;  // el aviso de --cpu12 sale una vez
     for (const std::string& nombre : o.archivos) {
         mensajes_con_linea mensajes(nombre);
-        const desenlace d = ensambla_archivo(nombre, mensajes);
+        const desenlace d = ensambla_archivo(nombre, mensajes, opciones_de(o));
         int estado = estado_de(d.final);
         if (!informa(nombre, d, o.detallado)) estado = SALIDA_FALLO_DE_ARCHIVO;
+        if (d.final == final_archivo::CON_ERRORES && !o.cpu12 && !avisado && acepta_cpu12(nombre, mensajes.lineas)) {
+            error("(con --cpu12 se acepta el lenguaje completo del CPU12)");
+            avisado = true;
+        }
         peor = std::max(peor, estado);
     }
     return peor;

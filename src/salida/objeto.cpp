@@ -89,3 +89,26 @@ void termina_recoleccion(recoleccion& r) {
 }
 
 }  // namespace hc12
+
+namespace hc12 {
+
+void recolecta_bytes(recoleccion& r, std::int32_t direccion, const std::uint8_t* bytes, std::size_t n, bool codigo) {
+    if (n == 0) return;
+    if (codigo && !r.primero) {
+        r.inicio = direccion;
+        r.primero = true;
+    }
+    std::uint32_t d = static_cast<std::uint32_t>(direccion);
+    for (std::size_t i = 0; i < n; ++i, ++d) {
+        const std::int32_t aqui = static_cast<std::int32_t>(d);
+        if (r.actual.cuenta == 0) r.actual.memoria = aqui;
+        else if (r.actual.cuenta >= BYTES_POR_REGISTRO || aqui != static_cast<std::int32_t>(static_cast<std::uint32_t>(r.actual.memoria) + static_cast<std::uint32_t>(r.actual.cuenta))) {
+            if (r.destino) r.destino->recibe(r.actual);
+            r.actual.memoria = aqui;
+            r.actual.cuenta = 0;
+        }
+        r.actual.bytes[r.actual.cuenta++] = bytes[i];
+    }
+}
+
+}  // namespace hc12

@@ -51,3 +51,13 @@ void recolecta_linea(recoleccion& r, const cod& linea_lst, std::int64_t con_erro
 void termina_recoleccion(recoleccion& r);
 
 }  // namespace hc12
+
+namespace hc12 {
+
+// recolecta_bytes: n bytes que empiezan en direccion, seguidos a los del
+// registro en curso si le siguen, en registros de 16 bytes (los datos no
+// forman registro propio). codigo: son de una instruccion (la primera da la
+// direccion de inicio).
+void recolecta_bytes(recoleccion& r, std::int32_t direccion, const std::uint8_t* bytes, std::size_t n, bool codigo);
+
+}  // namespace hc12

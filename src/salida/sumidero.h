@@ -22,6 +22,12 @@ struct sumidero {
         (void)linea;
         escribe(mensaje);
     }
+    // escribe_mensaje_en: lo mismo para una linea de otro archivo (uno
+    // incluido, por la ruta con que se abrio; vacio: el principal).
+    virtual void escribe_mensaje_en(std::string_view archivo, std::int64_t linea, std::string_view mensaje) {
+        (void)archivo;
+        escribe_mensaje(linea, mensaje);
+    }
     // reserva_linea: sitio en el bufer del propio destino para escribir alli
     // una linea de a lo sumo n bytes sin su fin, sin copiarla despues; nullptr
     // si el destino no lo da (entonces la linea va por escribe_linea).

@@ -1,0 +1,217 @@
+// Vocabulario del lenguaje completo del CPU12 (--cpu12): una fila por
+// mnemonica con la forma de sus operandos y los codigos de operacion de cada
+// modo. Las 200 mnemonicas del lenguaje por omision toman sus codigos de su
+// tabla (tablas.h); las siete que ese lenguaje no tiene van aqui. Todo es
+// constante de compilacion.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "instrucciones/tablas.h"
+
+namespace hc12 {
+
+// Como se escriben los operandos de una mnemonica, y por tanto como se leen
+// y se codifican. La fila lo dice; la regla de cada esquema esta en
+// pasos/cpu12.cpp.
+enum class esquema : std::uint8_t {
+    INHERENTE,       // sin operando: el codigo de operacion es la instruccion
+    GENERAL,         // uno: #inmediato, direccion o indexado, segun sus columnas
+    RAMA,            // un destino, desplazamiento de 8 bits (16 en las largas)
+    BUCLE,           // registro,destino: DBEQ DBNE TBEQ TBNE IBEQ IBNE
+    TRANSFERENCIA,   // registro,registro: TFR EXG
+    EXTENSION,       // registro,registro de A B CCR a D X Y SP: SEX
+    BITS,            // operando,#mascara: BSET BCLR
+    BITS_RAMA,       // operando,#mascara,destino: BRSET BRCLR
+    MOVER,           // origen,destino: MOVB MOVW
+    LLAMADA,         // direccion,pagina o indexado,pagina o [D,r] o [e,r]: CALL
+    TRAMPA,          // #n: TRAP
+};
+
+// Restricciones de una fila sobre sus formas indexadas.
+enum restriccion_indexado : std::uint8_t {
+    INDEXADO_CUALQUIERA = 0,
+    SIN_INDIRECTO = 1u << 0,   // LEAS LEAX LEAY, BSET BCLR BRSET BRCLR
+    SOLO_CORTO = 1u << 1,      // MOVB MOVW TBL ETBL: 5 bits, acumulador o auto
+};
+
+// Un codigo de operacion con su largo: uno o dos bytes, el alto primero.
+struct codigo_operacion {
+    std::uint16_t valor = 0;
+    std::uint8_t bytes = 1;
+};
+
+struct fila_cpu12 {
+    std::string_view mnemonico;  // en mayusculas
+    esquema forma = esquema::INHERENTE;
+    // Las celdas de las columnas COL_INM .. COL_REL; sin valor, el modo no
+    // esta permitido. En INHERENTE la instruccion es la unica celda.
+    std::array<std::optional<codigo_operacion>, NUM_COLUMNAS> celda{};
+    bool inmediato_16 = false;  // inmediato de dos bytes (LDD, MOVW...)
+    std::uint8_t restricciones = INDEXADO_CUALQUIERA;
+    std::uint8_t dato = 0;  // BUCLE: los bits 7-5 del byte de bucle; TRANSFERENCIA: 0x80 en EXG
+};
+
+namespace detalle_cpu12 {
+
+constexpr std::optional<codigo_operacion> codigo(std::uint16_t celda) {
+    if (celda == NO_PERMITIDO) return std::nullopt;
+    return codigo_operacion{celda, static_cast<std::uint8_t>(celda > 0xFF ? 2 : 1)};
+}
+
+constexpr fila_cpu12 sola(std::string_view m, esquema e, int col, std::uint16_t c, bool inm16 = false,
+                          std::uint8_t r = INDEXADO_CUALQUIERA) {
+    fila_cpu12 f{m, e, {}, inm16, r, 0};
+    f.celda[static_cast<std::size_t>(col)] = codigo(c);
+    return f;
+}
+
+// Las mnemonicas del CPU12 que la tabla del lenguaje por omision no tiene.
+// MOVB y MOVW llevan en su celda indexada el primero de sus seis codigos
+// (18 08 / 18 00), que pasos/cpu12.cpp completa segun las formas.
+inline constexpr std::array<fila_cpu12, 7> propias = {{
+    sola("EMACS", esquema::GENERAL, COL_EXT, 0x1812),
+    sola("MEM", esquema::INHERENTE, COL_INH, 0x01),
+    sola("MOVB", esquema::MOVER, COL_IDX, 0x1808, false, SOLO_CORTO),
+    sola("MOVW", esquema::MOVER, COL_IDX, 0x1800, true, SOLO_CORTO),
+    sola("REV", esquema::INHERENTE, COL_INH, 0x183A),
+    sola("REVW", esquema::INHERENTE, COL_INH, 0x183B),
+    sola("WAV", esquema::INHERENTE, COL_INH, 0x183C),
+}};
+
+// esquema_de: la forma de los operandos de una fila de la tabla comun, por
+// sus grupos y, para las que tienen forma propia, por su nombre.
+constexpr esquema esquema_de(int i) {
+    const std::string_view m = tabins[i];
+    if (es_del_grupo(i, GRUPO_BUCLE)) return esquema::BUCLE;
+    if (m == "TFR" || m == "EXG") return esquema::TRANSFERENCIA;
+    if (m == "SEX") return esquema::EXTENSION;
+    if (m == "TRAP") return esquema::TRAMPA;
+    if (m == "BSET" || m == "BCLR") return esquema::BITS;
+    if (m == "BRSET" || m == "BRCLR") return esquema::BITS_RAMA;
+    if (m == "CALL") return esquema::LLAMADA;
+    if (celda_usable(i, COL_REL)) return esquema::RAMA;
+    // CLC..SEV (un ANDCC u ORCC con su mascara) y ABX ABY DES INS (un LEA con
+    // su post-byte) tienen ya la instruccion entera en su celda.
+    if (es_del_grupo(i, GRUPO_INM_IMPLICITO) || es_del_grupo(i, GRUPO_IDX_IMPLICITO))
+        return esquema::INHERENTE;
+    if (celda_usable(i, COL_INH)) return esquema::INHERENTE;
+    return esquema::GENERAL;
+}
+
+// byte_de_bucle: los bits 7-5 del byte de una primitiva de bucle.
+constexpr std::uint8_t byte_de_bucle(std::string_view m) {
+    constexpr std::array<std::string_view, 6> orden = {"DBEQ", "DBNE", "TBEQ", "TBNE", "IBEQ", "IBNE"};
+    for (std::size_t k = 0; k < orden.size(); ++k)
+        if (orden[k] == m) return static_cast<std::uint8_t>(k << 5);
+    return 0;
+}
+
+constexpr fila_cpu12 de_la_tabla(int i) {
+    fila_cpu12 f;
+    f.mnemonico = tabins[i];
+    f.forma = esquema_de(i);
+    for (int col = COL_INM; col <= COL_REL; ++col) f.celda[static_cast<std::size_t>(col)] = codigo(cod_maq[i][col]);
+    f.inmediato_16 = es_del_grupo(i, GRUPO_INM16);
+    const std::string_view m = f.mnemonico;
+    if (m == "LEAS" || m == "LEAX" || m == "LEAY" || f.forma == esquema::BITS || f.forma == esquema::BITS_RAMA)
+        f.restricciones = SIN_INDIRECTO;
+    if (m == "TBL" || m == "ETBL") f.restricciones = SOLO_CORTO;
+    if (f.forma == esquema::BUCLE) f.dato = byte_de_bucle(m);
+    if (m == "EXG") f.dato = 0x80;
+    return f;
+}
+
+inline constexpr std::size_t NUM_FILAS = NUM_INSTRUCCIONES + propias.size();
+
+// Todas las filas, en orden ASCII de su mnemonica, para buscarlas por
+// biseccion.
+inline constexpr std::array<fila_cpu12, NUM_FILAS> filas = [] {
+    std::array<fila_cpu12, NUM_FILAS> t{};
+    std::size_t n = 0;
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) t[n++] = de_la_tabla(i);
+    for (const fila_cpu12& f : propias) t[n++] = f;
+    std::sort(t.begin(), t.end(),
+              [](const fila_cpu12& a, const fila_cpu12& b) { return a.mnemonico < b.mnemonico; });
+    return t;
+}();
+
+constexpr bool en_orden_y_sin_repetir() {
+    for (std::size_t i = 1; i < filas.size(); ++i)
+        if (!(filas[i - 1].mnemonico < filas[i].mnemonico)) return false;
+    return true;
+}
+static_assert(en_orden_y_sin_repetir());
+
+}  // namespace detalle_cpu12
+
+// La identidad de una fila del CPU12: su puesto en la tabla.
+struct id_cpu12 {
+    std::uint16_t puesto = 0;
+    friend constexpr bool operator==(id_cpu12, id_cpu12) = default;
+};
+
+constexpr const fila_cpu12& fila_de(id_cpu12 id) { return detalle_cpu12::filas[id.puesto]; }
+
+// a_mayusculas: el texto en mayusculas en buf (de 8 bytes), si cabe.
+constexpr std::optional<std::string_view> a_mayusculas(std::string_view t, char (&buf)[8]) {
+    if (t.empty() || t.size() > sizeof buf) return std::nullopt;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        buf[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return std::string_view(buf, t.size());
+}
+
+// busca_cpu12: la fila de la mnemonica escrita en cualquier caso, o nada.
+constexpr std::optional<id_cpu12> busca_cpu12(std::string_view texto) {
+    char buf[8] = {};
+    const std::optional<std::string_view> m = a_mayusculas(texto, buf);
+    if (!m) return std::nullopt;
+    const auto& t = detalle_cpu12::filas;
+    const auto it = std::lower_bound(t.begin(), t.end(), *m,
+                                     [](const fila_cpu12& f, std::string_view k) { return f.mnemonico < k; });
+    if (it == t.end() || it->mnemonico != *m) return std::nullopt;
+    return id_cpu12{static_cast<std::uint16_t>(it - t.begin())};
+}
+
+// Directivas del lenguaje completo: las del lenguaje por omision y sus
+// nombres de Motorola.
+enum class directiva_cpu12 : std::uint8_t { TITLE, ORG, EQU, DC_B, DC_W, DS_B, DS_W, FCC, END, INCLUDE };
+
+struct nombre_directiva {
+    std::string_view nombre;
+    directiva_cpu12 d;
+};
+inline constexpr std::array<nombre_directiva, 16> directivas_cpu12 = {{
+    {"TITLE", directiva_cpu12::TITLE}, {"ORG", directiva_cpu12::ORG},   {"EQU", directiva_cpu12::EQU},
+    {"DC.B", directiva_cpu12::DC_B},   {"FCB", directiva_cpu12::DC_B},  {"DB", directiva_cpu12::DC_B},
+    {"DC.W", directiva_cpu12::DC_W},   {"FDB", directiva_cpu12::DC_W},  {"DW", directiva_cpu12::DC_W},
+    {"DS.B", directiva_cpu12::DS_B},   {"RMB", directiva_cpu12::DS_B},  {"DS", directiva_cpu12::DS_B},
+    {"DS.W", directiva_cpu12::DS_W},   {"FCC", directiva_cpu12::FCC},   {"END", directiva_cpu12::END},
+    {"INCLUDE", directiva_cpu12::INCLUDE},
+}};
+
+// busca_directiva_cpu12: la directiva del nombre escrito en cualquier caso.
+constexpr std::optional<directiva_cpu12> busca_directiva_cpu12(std::string_view texto) {
+    char buf[8] = {};
+    const std::optional<std::string_view> m = a_mayusculas(texto, buf);
+    if (!m) return std::nullopt;
+    for (const nombre_directiva& d : directivas_cpu12)
+        if (d.nombre == *m) return d.d;
+    return std::nullopt;
+}
+
+static_assert(busca_cpu12("ldaa") && fila_de(*busca_cpu12("LDAA")).celda[COL_INM]->valor == 0x86);
+static_assert(fila_de(*busca_cpu12("movw")).forma == esquema::MOVER);
+static_assert(fila_de(*busca_cpu12("DBNE")).dato == 0x20 && fila_de(*busca_cpu12("IBNE")).dato == 0xA0);
+static_assert(fila_de(*busca_cpu12("CLC")).forma == esquema::INHERENTE);
+static_assert(fila_de(*busca_cpu12("LBRA")).forma == esquema::RAMA);
+static_assert(!busca_cpu12("LDAAX") && !busca_cpu12(""));
+static_assert(busca_directiva_cpu12("fcb") == directiva_cpu12::DC_B && !busca_directiva_cpu12("LDAA"));
+
+}  // namespace hc12

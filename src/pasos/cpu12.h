@@ -1,0 +1,60 @@
+// El lenguaje completo del CPU12 (--cpu12): lo que cada linea define, cuanto
+// ocupa y que bytes da. Una misma funcion mide y codifica: las medidas que
+// repiten la fuente hasta que ningun tamano cambia y la pasada final que la
+// codifica leen la misma fila y la misma regla de tamano.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fuente/linea_cpu12.h"
+#include "operandos/diagnostico.h"
+#include "operandos/simbolos.h"
+
+namespace hc12 {
+
+// Estado de una ensambladura que viven todas sus pasadas.
+struct estado_cpu12 {
+    tabla_simbolos simbolos;
+    // El tamano de cada operando cuyo tamano depende de un valor (direccion
+    // directa o extendida, desplazamiento indexado), en el orden en que
+    // aparecen: empieza en el mas corto y solo crece, asi las medidas acaban.
+    std::vector<std::uint8_t> tamanos;
+    // Por pasada:
+    std::size_t siguiente_tamano = 0;
+    std::int32_t con_loc = 0;
+    std::int64_t orden = 0;       // puesto de la linea en curso en la pasada, desde 1
+    bool primera = true;          // primera medida: un nombre sin valor puede estar mas adelante
+    bool crecio = false;          // algun tamano crecio en esta pasada
+    bool cambio_simbolo = false;  // algun simbolo tomo otro valor en esta pasada
+    bool nombre_sin_valor = false;  // algun nombre no tenia valor aun
+    bool fin = false;             // se leyo END
+    std::string_view archivo{};   // el archivo de la linea en curso (vacio: el principal)
+    std::int64_t linea = 0;       // su numero en ese archivo
+};
+
+// empieza_pasada: deja el estado listo para leer la fuente otra vez.
+void empieza_pasada(estado_cpu12& e, bool primera);
+
+// Lo que da una linea.
+enum class clase_linea : std::uint8_t { NADA, INSTRUCCION, DATOS, DIRECTIVA, INCLUSION };
+
+struct linea_cpu12 {
+    campos_cpu12 campos;
+    std::int32_t direccion = 0;   // con la que se lista (la nueva en un ORG)
+    clase_linea clase = clase_linea::NADA;
+    std::uint8_t bytes_codigo = 0;  // los primeros de bytes que son el codigo de operacion
+    std::vector<std::uint8_t> bytes;  // lo que ensambla; vacio con errores
+    std::vector<diagnostico> faltas;  // una por falta, por su columna
+    std::uint32_t tamano = 0;     // lo que avanza el contador
+    std::string_view inclusion{}; // en INCLUSION: el nombre del archivo
+};
+
+// analiza_linea_cpu12: define la etiqueta de la linea, mide la linea y la
+// codifica en l, y avanza el contador. Las faltas de una medida que no es la
+// ultima no importan (un nombre puede no tener valor aun); las de la ultima
+// son las de la linea.
+void analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l);
+
+}  // namespace hc12

@@ -1,0 +1,81 @@
+// Las pasadas del lenguaje completo del CPU12 sobre una fuente y unos
+// destinos cualesquiera: medidas de la fuente entera hasta que ningun tamano
+// cambia y una pasada final que lista, informa y recoge el objeto. Los
+// archivos incluidos los abre quien sabe de archivos (abridor_inclusiones).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fuente/lector.h"
+#include "pasos/cpu12.h"
+#include "salida/sumidero.h"
+
+namespace hc12 {
+
+// La identidad de un archivo abierto (dispositivo y nodo, o lo que el
+// sistema de), que no depende del nombre con que se abrio.
+struct identidad_fuente {
+    std::uint64_t a = 0, b = 0;
+    bool conocida = false;
+    friend bool operator==(const identidad_fuente&, const identidad_fuente&) = default;
+};
+
+// Lo que da abrir un archivo incluido.
+struct apertura {
+    enum class estado { ABIERTO, NO_ENCONTRADO, NO_LEGIBLE } como = estado::NO_ENCONTRADO;
+    std::unique_ptr<lector_lineas> lector;  // si se abrio
+    std::string ruta;    // con la que se abrio (o se busco por ultima vez)
+    identidad_fuente identidad;
+    std::string razon;   // la del sistema, si no se abrio
+};
+
+struct abridor_inclusiones {
+    virtual ~abridor_inclusiones() = default;
+    // abre: el archivo nombre de un INCLUDE del archivo de ruta desde.
+    virtual apertura abre(std::string_view nombre, std::string_view desde) = 0;
+};
+
+// A lo sumo tantos archivos incluidos unos dentro de otros: un INCLUDE en el
+// ultimo es un error.
+inline constexpr std::size_t MAX_ANIDADOS = 16;
+
+struct salidas_cpu12 {
+    sumidero& listado;
+    sumidero& mensajes;  // una linea por falta (escribe_mensaje_en)
+    sumidero& objeto;    // registros S; sirven solo si al final no hay errores
+    std::string_view modulo;
+    abridor_inclusiones* inclusiones = nullptr;  // sin el, INCLUDE no encuentra nada
+    std::string_view ruta_principal{};            // desde donde se buscan sus inclusiones
+    identidad_fuente identidad_principal{};
+};
+
+struct resultado_cpu12 {
+    std::int64_t errores = 0;  // faltas de la pasada final
+    bool listado_bien = true;  // ninguna escritura del listado fallo
+    bool fuente_bien = true;   // la fuente se pudo leer y rebobinar
+    int pasadas = 0;           // medidas mas la final
+};
+
+// Una ensambladura: primero mide (la fuente entera, tantas veces como haga
+// falta), luego hace la pasada final. Quien escribe en archivos crea el
+// listado entre las dos, como el lenguaje por omision tras su paso 1.
+class ensambladura_cpu12 {
+public:
+    // mide: false si la fuente no se pudo leer o rebobinar.
+    bool mide(lector_lineas& fuente, salidas_cpu12& s);
+    // final: la pasada que lista, informa y recoge el objeto.
+    resultado_cpu12 final(lector_lineas& fuente, salidas_cpu12& s);
+
+private:
+    estado_cpu12 e_;
+    linea_cpu12 l_;
+    int pasadas_ = 0;
+};
+
+// ensambla_cpu12: las dos cosas seguidas.
+resultado_cpu12 ensambla_cpu12(lector_lineas& fuente, salidas_cpu12& s);
+
+}  // namespace hc12
