@@ -10,7 +10,8 @@
 ; DES e INS con cualquier operando.
 ; ETIQUETA NO DEFINIDA: DBNE LOOP sin LOOP definida (el operando se juzga
 ; antes que el modo).
-; ETIQUETA NO VALIDA: A,B como etiqueta (la NOP no se lista con codigo).
+; ETIQUETA NO VALIDA: A,B como etiqueta (la NOP se codifica pero no hay nada
+; detras).
         LDAA    2,SP      ; @0000 ; error: OPERANDO NO VALIDO
         LDAA    0,PC      ; @0000 ; error: OPERANDO NO VALIDO
         LDAA    2,X+      ; @0000 ; error: OPERANDO NO VALIDO
