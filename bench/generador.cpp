@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../tests/comun/aleatorio.h"
 #include "instrucciones/tablas.h"
 
 namespace hc12::medicion {
@@ -33,16 +34,11 @@ namespace {
 // codifica con desplazamiento de 16 bits.
 constexpr int BYTES_DESPLAZAMIENTO_LARGO = 2;
 
-// Numeros seudoaleatorios reproducibles (splitmix64): la misma fuente en
-// cualquier plataforma y con cualquier biblioteca estandar.
+// Numeros seudoaleatorios reproducibles (los de las pruebas): la misma fuente
+// en cualquier plataforma y con cualquier biblioteca estandar.
 struct azar {
     std::uint64_t estado;
-    std::uint64_t siguiente() {
-        std::uint64_t z = (estado += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t siguiente() { return prueba::siguiente_aleatorio(estado); }
     int entre(int a, int b) {
         return a + static_cast<int>(siguiente() % static_cast<std::uint64_t>(b - a + 1));
     }

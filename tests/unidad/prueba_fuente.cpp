@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../comun/aleatorio.h"
 #include "fuente/lector.h"
 #include "fuente/linea.h"
 #include "plataforma/archivo_dos.h"
@@ -177,8 +178,7 @@ campos_texto campos_por_lineas(std::string_view fuente) {
 // los largos, tambien de mas de 64 bytes.
 std::string fuente_al_azar(std::uint64_t& estado) {
     const auto azar = [&estado](std::uint64_t n) {
-        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
-        return (estado >> 33) % n;
+        return prueba::aleatorio_menor_que(estado, n);
     };
     static const std::string_view trozos[] = {" ", "\t", "\r", "\n", "\r\n", ";", "\x1a", "\xEF\xBB\xBF",
                                               "LDAA", "#$10", "E", "END", "BUCLE", "$20,X", "\"A;\"", "NOP"};

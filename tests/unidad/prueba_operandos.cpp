@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "../comun/aleatorio.h"
 #include "operandos/clasificador.h"
 #include "operandos/etiquetas.h"
 #include "operandos/literales.h"
@@ -195,10 +196,9 @@ TEST(TablaDeSimbolos, BuscaEInserta) {
 // largo, primer y ultimo byte (la misma casilla), repetidos y vacios, y con
 // cualquier total de 0 al de la tabla.
 TEST(TablaDeSimbolos, ComoLaBusquedaLineal) {
-    std::uint32_t semilla = 4242;
+    std::uint64_t semilla = 4242;
     auto azar = [&semilla](std::uint32_t n) {
-        semilla = semilla * 1664525u + 1013904223u;
-        return (semilla >> 8) % n;
+        return static_cast<std::uint32_t>(prueba::aleatorio_menor_que(semilla, n));
     };
     const auto nombre = [&azar] {
         std::string r(azar(5), 'A');
@@ -232,10 +232,9 @@ namespace {
 TEST(Clasificador, CualquierTextoDaUnCodigo) {
     static const char simbolos[] = "#$@%\",XYxy+-_;01289AFafGZ\t \x80\xff";
     const std::string alfabeto(simbolos, sizeof simbolos);  // con el byte 0 final
-    std::uint32_t semilla = 12345;
+    std::uint64_t semilla = 12345;
     auto azar = [&semilla](std::uint32_t n) {
-        semilla = semilla * 1664525u + 1013904223u;
-        return (semilla >> 8) % n;
+        return static_cast<std::uint32_t>(prueba::aleatorio_menor_que(semilla, n));
     };
     for (int i = 0; i < 200000; ++i) {
         std::string t(azar(24), ' ');
@@ -258,10 +257,9 @@ TEST(Clasificador, CualquierTextoDaUnCodigo) {
 // cifras de mas, minusculas, mnemonicas, sufijos de indice no validos, comas
 // dentro del valor.
 TEST(Clasificador, FormasCorrientesComoElCaminoGeneral) {
-    std::uint32_t semilla = 777;
+    std::uint64_t semilla = 777;
     auto azar = [&semilla](std::uint32_t n) {
-        semilla = semilla * 1664525u + 1013904223u;
-        return (semilla >> 8) % n;
+        return static_cast<std::uint32_t>(prueba::aleatorio_menor_que(semilla, n));
     };
     const auto de = [&azar](std::string_view letras, std::uint32_t maximo) {
         std::string r(azar(maximo + 1), ' ');
