@@ -13,6 +13,7 @@ VAR1: DC.B 0            ; @0040 = 00
  LDAA VAR2,X            ; @100F = A6 E0 41
  LDX #FIN               ; @1012 = CE 1015
 FIN: RTS                ; @1015 = 3D
+ CLR VAR2               ; @1016 = 79 0041
  ORG $0041              ; @0041
 VAR2: DC.B 0            ; @0041 = 00
  ORG $0180              ; @0180
