@@ -45,4 +45,6 @@ ORG: DC.B 7             ; @1119 = 07
  FCC "a;b c"            ; @1128 = 61 3B 62 20 63
 K: EQU 5
  LDAA #K                ; @112D = 86 05
- end                    ; @112F
+ LDAA #$ff              ; @112F = 86 FF
+ ldaa $a0               ; @1131 = 96 A0
+ end                    ; @1133

@@ -30,3 +30,15 @@ CONST EQU $30
 E3: NOP                 ; @0101 = A7
 E2: NOP                 ; @0102 = A7
 E1: NOP                 ; @0103 = A7
+* EQU, DS.B y ORG toman los valores finales de los nombres anteriores (con
+* el LDAA aun en directo CAB valdria 2)
+ ORG $3000              ; @3000
+ LDAA DATO2             ; @3000 = B6 0190
+MARCA: NOP              ; @3003 = A7
+CAB EQU MARCA-$3000
+ DS.B CAB               ; @3004
+ LDAA #CAB              ; @3007 = 86 03
+ ORG MARCA+$100         ; @3103
+ NOP                    ; @3103 = A7
+ ORG $0190              ; @0190
+DATO2: DC.B 0           ; @0190 = 00
