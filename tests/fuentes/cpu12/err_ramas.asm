@@ -1,0 +1,27 @@
+; opciones: --cpu12
+; Ramas fuera de rango: error, nunca otra instruccion; la linea ocupa su
+; tamano (2 la corta, 4 la larga, BRSET/BRCLR el suyo entero).
+ ORG $1000 ; @1000
+ BRA LEJOS ; @1000 ; error: SALTO FUERA DE RANGO: 128 NO CABE EN 8 BITS
+ NOP ; @1002 = A7
+ ORG $1082 ; @1082
+LEJOS: NOP ; @1082 = A7
+ ORG $1100 ; @1100
+ATRAS: NOP ; @1100 = A7
+ ORG $117F ; @117F
+ BNE ATRAS ; @117F ; error: SALTO FUERA DE RANGO: -129 NO CABE EN 8 BITS
+ NOP ; @1181 = A7
+ LBRA LEJ2 ; @1182 ; error: SALTO FUERA DE RANGO: 32768 NO CABE EN 16 BITS
+ NOP ; @1186 = A7
+ ORG $9186 ; @9186
+LEJ2: NOP ; @9186 = A7
+ ORG $9200 ; @9200
+ BRSET $50,#1,L3 ; @9200 ; error: SALTO FUERA DE RANGO: 128 NO CABE EN 8 BITS
+ NOP ; @9204 = A7
+ ORG $9284 ; @9284
+L3: NOP ; @9284 = A7
+ ORG $90FD ; @90FD
+ LBEQ ATRAS ; @90FD ; error: SALTO FUERA DE RANGO: -32769 NO CABE EN 16 BITS
+ NOP ; @9101 = A7
+ BRA NADA ; error: ETIQUETA NO DEFINIDA: NADA
+ NOP ; @9102 = A7

@@ -1,0 +1,26 @@
+; opciones: --cpu12
+; Valores fuera de rango: la linea no lista bytes pero ocupa la forma mas
+; larga de lo que escribio (el inmediato su forma, el indexado 16 bits, el
+; DC un elemento por elemento).
+ ORG $1000 ; @1000
+ LDAA #256 ; @1000 ; error: VALOR FUERA DE RANGO: 256 NO CABE EN 8 BITS
+ LDAA #-129 ; @1002 ; error: VALOR FUERA DE RANGO: -129 NO CABE EN 8 BITS
+ LDD #65536 ; @1004 ; error: VALOR FUERA DE RANGO: 65536 NO CABE EN 16 BITS
+ LDX #-32769 ; @1007 ; error: VALOR FUERA DE RANGO: -32769 NO CABE EN 16 BITS
+ NOP ; @100A = A7
+ LDAA 65536,X ; @100B ; error: VALOR FUERA DE RANGO: 65536 NO CABE EN 16 BITS
+ INC -32769,Y ; @100F ; error: VALOR FUERA DE RANGO: -32769 NO CABE EN 16 BITS
+ INC [65536,X] ; @1013 ; error: VALOR FUERA DE RANGO: 65536 NO CABE EN 16 BITS
+ NOP ; @1017 = A7
+ DC.B 256 ; @1018 ; error: VALOR FUERA DE RANGO: 256 NO CABE EN 8 BITS
+ DC.B -129 ; @1019 ; error: VALOR FUERA DE RANGO: -129 NO CABE EN 8 BITS
+ DC.B 1,300,2 ; @101A ; error: VALOR FUERA DE RANGO: 300 NO CABE EN 8 BITS
+ DC.W 65536 ; @101D ; error: VALOR FUERA DE RANGO: 65536 NO CABE EN 16 BITS
+ DC.W -32769 ; @101F ; error: VALOR FUERA DE RANGO: -32769 NO CABE EN 16 BITS
+ DC.W 1,70000 ; @1021 ; error: VALOR FUERA DE RANGO: 70000 NO CABE EN 16 BITS
+ NOP ; @1025 = A7
+* direccion directa o extendida fuera de 0..$FFFF (tras ellas un ORG)
+ LDAA -1 ; error: DIRECCION FUERA DE RANGO: -1
+ JMP $10000 ; error: DIRECCION FUERA DE RANGO: 65536
+ ORG $1100 ; @1100
+ NOP ; @1100 = A7
