@@ -5,7 +5,9 @@
 # marcadas como solo de POSIX se saltan diciendo por que; cualquier otra que
 # no corra es un fallo.
 #
-# Uso: herramientas/pruebas_windows.sh CARPETA_UNIDAD CARPETA_CONDUCTOR
+# Uso: herramientas/pruebas_windows.sh CARPETA_UNIDAD CARPETA_CONDUCTOR ARCHIVO.zip
+# El .zip es el de make paquete-windows: abierto en una carpeta nueva, su
+# ensamblador.exe ha de ensamblar el ejemplo alli mismo.
 #
 # Lo que Wine necesita para correr sin esperas ni ventanas:
 # - un prefijo propio dentro de la carpeta de compilacion, fijado antes de
@@ -22,6 +24,8 @@ set -euo pipefail
 
 unidad=$(realpath "$1")
 conductor=$(realpath "$2")
+zip=$(realpath "$3")
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 trabajos=$(nproc 2>/dev/null || echo 2)
 
 export WINEPREFIX="$unidad/wine"
@@ -88,6 +92,24 @@ for carpeta in "$unidad" "$conductor"; do
         estado=1
     fi
 done
+
+# El .zip como lo abre un usuario: ensamblador.exe de la carpeta abierta
+# sobre una copia del ejemplo, en modo linea de ordenes, da el listado y el
+# objeto del ejemplo (derivados a mano en el caso ok_ejemplo_demo).
+abierto="$temporal/zip"
+salida=""
+mkdir -p "$abierto"
+if unzip -q "$zip" -d "$abierto" && cp "$raiz/ejemplos/DEMO.ASM" "$abierto/" &&
+   salida=$(cd "$abierto" && wine ./ensamblador.exe DEMO.ASM </dev/null 2>&1) &&
+   [[ -z $salida ]] &&
+   cmp "$abierto/DEMO.lst" "$raiz/tests/e2e/casos/ok_ejemplo_demo/esperado/DEMO.lst" &&
+   cmp "$abierto/DEMO.s19" "$raiz/tests/e2e/casos/ok_ejemplo_demo/esperado/DEMO.s19"; then
+    echo "pruebas_windows: el ensamblador.exe del .zip ensambla el ejemplo: 1 passed, 0 failed"
+else
+    echo "pruebas_windows: el ensamblador.exe de $zip no ensambla el ejemplo${salida:+: $salida}" >&2
+    echo "pruebas_windows: 0 passed, 1 failed"
+    estado=1
+fi
 
 echo "---- saltadas con el programa de Windows, con su motivo ----"
 grep -ho 'Skipped: solo POSIX: .*\|solo POSIX: [^"]*' "$conductor/Testing/Temporary/LastTest.log" |

@@ -36,7 +36,7 @@ constexpr std::string_view TEXTO_DE_AYUDA =
     "                       INCLUDE \"archivo\" (se puede repetir)\n"
     "  -v, --detallado      una linea por archivo ensamblado sin errores\n"
     "  -h, --ayuda, --help  muestra esta ayuda\n"
-    "      --version        muestra el nombre y la version del programa\n"
+    "      --version        muestra la version, los autores y la licencia\n"
     "  --                   lo que sigue son archivos, aunque empiecen por -\n"
     "\n"
     "Estado de salida:\n"
@@ -45,7 +45,20 @@ constexpr std::string_view TEXTO_DE_AYUDA =
     "  2  un archivo no se pudo abrir, crear, leer o escribir, o la orden\n"
     "     esta mal escrita\n"
     "Con varios archivos se ensamblan todos, uno tras otro, y vale el peor\n"
-    "estado.\n";
+    "estado.\n"
+    "\n"
+    "El manual entero, con el lenguaje y ejemplos para make y los editores:\n"
+    "  man ensamblador\n";
+
+// El texto de --version, en la forma de las herramientas de GNU: nombre y
+// version, autores y licencia (los del archivo LICENSE) y la falta de
+// garantia.
+constexpr std::string_view TEXTO_DE_VERSION =
+    "ensamblador " HC12_VERSION "\n"
+    "Copyright (C) 2026 Los desarrolladores del ensamblador HC12\n"
+    "Licencia MIT: <https://opensource.org/license/mit>\n"
+    "Esto es software libre: puede cambiarlo y redistribuirlo.\n"
+    "No hay NINGUNA GARANTIA, hasta donde lo permite la ley.\n";
 
 // Lo que pide la linea de ordenes.
 struct orden {
@@ -185,7 +198,7 @@ int ejecuta_ordenes(const std::vector<std::string>& argumentos) {
     }
     if (o.ayuda || o.version) {
         const std::string texto = o.ayuda ? std::string(TEXTO_DE_AYUDA)
-                                          : std::string("ensamblador " HC12_VERSION "\n");
+                                          : std::string(TEXTO_DE_VERSION);
         return escribe_en(stdout, texto) ? SALIDA_ENSAMBLADO : SALIDA_FALLO_DE_ARCHIVO;
     }
     if (o.archivos.empty()) {

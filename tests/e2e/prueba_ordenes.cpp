@@ -445,12 +445,24 @@ TEST(Ordenes, AyudaIgualQueEnElLeeme) {
     }
 }
 
+// --version en la forma de las herramientas de GNU: el nombre y la version,
+// el copyright con los autores tal como los nombra LICENSE, la licencia en
+// una linea y la falta de garantia.
 TEST(Ordenes, Version) {
     carpeta_temporal d;
     const ejecucion o = orden(d.ruta, {"--version"});
     EXPECT_EQ(o.estado, 0);
-    EXPECT_EQ(o.salida, "ensamblador " VERSION_ESPERADA "\n");
+    EXPECT_EQ(o.salida,
+              "ensamblador " VERSION_ESPERADA "\n"
+              "Copyright (C) 2026 Los desarrolladores del ensamblador HC12\n"
+              "Licencia MIT: <https://opensource.org/license/mit>\n"
+              "Esto es software libre: puede cambiarlo y redistribuirlo.\n"
+              "No hay NINGUNA GARANTIA, hasta donde lo permite la ley.\n");
     EXPECT_EQ(o.error, "");
+    // Los autores son los de LICENSE.
+    EXPECT_NE(lee_archivo(LICENCIA).find(
+                  "\nCopyright (c) 2026 Los desarrolladores del ensamblador HC12\n"),
+              std::string::npos);
 }
 
 // Una orden mal escrita: una linea que lo dice, el estado 2 y nada ensamblado.
