@@ -112,6 +112,9 @@ struct mensajes_con_linea final : sumidero {
         escribe_en(stderr, archivo + ":" + std::to_string(linea) + ": " + std::string(mensaje));
         if (lineas.empty() || lineas.back() != linea) lineas.push_back(linea);
     }
+    void escribe_mensaje_adicional(std::int64_t linea, std::string_view mensaje) override {
+        escribe_mensaje(linea, mensaje);
+    }
     void escribe_mensaje_en(std::string_view incluido, std::int64_t linea, std::string_view mensaje) override {
         const std::string nombre = incluido.empty() ? archivo : std::string(incluido);
         escribe_en(stderr, nombre + ":" + std::to_string(linea) + ": " + std::string(mensaje));

@@ -45,11 +45,16 @@ bool ejecuta_paso2_en(lector_lineas& fuente, ensamblado& e, salidas_paso2& s, Li
     campos c;
     while (fuente.siguiente_campos(c)) {
         ++e.linea;
+        const std::int64_t errores_antes = e.con_errores;
         paso2_linea(e, c, linea_lst);
         escribe_linea_listado(linea_lst, listado, salida);
         if (!listado.bien()) return false;
-        if (linea_lst.error != SIN_ERROR)
+        if (linea_lst.error != SIN_ERROR) {
+            // Dos errores en una linea: el primero fue su etiqueta no valida.
+            if (e.con_errores - errores_antes == 2)
+                s.mensajes.escribe_mensaje_adicional(e.linea, mensaje_error(ERR_ETIQUETA_NO_VALIDA));
             s.mensajes.escribe_mensaje(e.linea, mensaje_error(linea_lst.error));
+        }
         recolecta_linea(r, linea_lst, e.con_errores);
         if (s.observador) s.observador->linea(linea_lst, e);
         if (es_fin_de_paso(c)) break;

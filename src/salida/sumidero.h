@@ -22,6 +22,14 @@ struct sumidero {
         (void)linea;
         escribe(mensaje);
     }
+    // escribe_mensaje_adicional: el mensaje de una falta mas de una linea
+    // que ya da otro (una etiqueta no valida en una linea con otro error, que
+    // cuenta dos). El dialogo muestra un solo mensaje por linea y no lo
+    // escribe; la linea de ordenes da una linea por cada error contado.
+    virtual void escribe_mensaje_adicional(std::int64_t linea, std::string_view mensaje) {
+        (void)linea;
+        (void)mensaje;
+    }
     // escribe_mensaje_en: lo mismo para una linea de otro archivo (uno
     // incluido, por la ruta con que se abrio; vacio: el principal).
     virtual void escribe_mensaje_en(std::string_view archivo, std::int64_t linea, std::string_view mensaje) {

@@ -247,12 +247,16 @@ TEST_P(CasoFuente, CadaLineaComoSuComentario) {
         << "estado de salida; salida de errores:\n" << e.error.substr(0, 2000);
 
     // Salida de errores: una linea ARCHIVO:N: ERROR: TEXTO por error esperado,
-    // en orden; la de resumen "ARCHIVO: ..." se ignora.
+    // en orden; la de resumen "ARCHIVO: ..." y el aviso tras ella se ignoran.
     std::vector<std::string> esperados, hallados;
     for (const expectativa_linea& l : c.lineas)
         for (const std::string& m : l.errores)
             esperados.push_back(nombre + ":" + std::to_string(l.numero) + ": ERROR: " + m);
     hallados = lineas_de(e.error);
+    // El aviso de que --cpu12 aceptaria alguna linea lo fijan las pruebas de
+    // la linea de ordenes.
+    if (!hallados.empty() && hallados.back() == "(con --cpu12 se acepta el lenguaje completo del CPU12)")
+        hallados.pop_back();
     if (!hallados.empty() && hallados.back().starts_with(nombre + ": ")) hallados.pop_back();
     if (hallados != esperados) {
         std::ostringstream m;

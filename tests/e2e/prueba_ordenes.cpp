@@ -139,11 +139,19 @@ TEST_P(OrdenYDialogo, MismosArchivosYEstado) {
         EXPECT_EQ(o.error, "");
         return;
     }
-    // Cada mensaje del dialogo, en orden, con el archivo y el numero de su
-    // linea (creciente) delante; al final el resumen.
-    ASSERT_EQ(lineas.size(), mensajes.size() + 1) << o.error;
+    // Una linea por cada error contado, con el archivo y el numero de su
+    // linea (no decreciente) delante: los mensajes del dialogo en orden y,
+    // delante del de una linea con dos errores, el de su etiqueta no valida
+    // (el dialogo da uno por linea). Al final el resumen y, si alguna linea
+    // es de una forma del lenguaje completo, su aviso.
+    const std::string aviso = "(con --cpu12 se acepta el lenguaje completo del CPU12)";
+    if (!lineas.empty() && lineas.back() == aviso) lineas.pop_back();
+    const std::string cuenta = cuenta_del_dialogo(d.salida);
+    const long errores = std::stol(cuenta);
+    ASSERT_EQ(lineas.size(), static_cast<std::size_t>(errores) + 1) << o.error;
     long anterior = 0;
-    for (std::size_t i = 0; i < mensajes.size(); ++i) {
+    std::size_t siguiente = 0;  // el mensaje del dialogo que toca
+    for (std::size_t i = 0; i + 1 < lineas.size(); ++i) {
         const std::string prefijo = nombre + ":";
         ASSERT_TRUE(lineas[i].starts_with(prefijo)) << lineas[i];
         const std::size_t dos_puntos = lineas[i].find(": ", prefijo.size());
@@ -151,11 +159,20 @@ TEST_P(OrdenYDialogo, MismosArchivosYEstado) {
         const std::string numero = lineas[i].substr(prefijo.size(), dos_puntos - prefijo.size());
         ASSERT_FALSE(numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos)
             << lineas[i];
-        EXPECT_GT(std::stol(numero), anterior) << lineas[i];
+        EXPECT_GE(std::stol(numero), anterior) << lineas[i];
         anterior = std::stol(numero);
-        EXPECT_EQ(lineas[i].substr(dos_puntos + 2), mensajes[i]);
+        const std::string texto = lineas[i].substr(dos_puntos + 2);
+        if (siguiente < mensajes.size() && texto == mensajes[siguiente]) {
+            ++siguiente;
+            continue;
+        }
+        // Un error de mas: la etiqueta no valida de la linea del mensaje que sigue.
+        EXPECT_EQ(texto, "ERROR: ETIQUETA NO VALIDA") << lineas[i];
+        ASSERT_LT(i + 2, lineas.size()) << o.error;
+        EXPECT_TRUE(lineas[i + 1].starts_with(prefijo + numero + ": ")) << lineas[i + 1];
     }
-    EXPECT_EQ(lineas.back(), nombre + ": " + cuenta_del_dialogo(d.salida) + "; listado en " +
+    EXPECT_EQ(siguiente, mensajes.size()) << o.error;
+    EXPECT_EQ(lineas.back(), nombre + ": " + cuenta + "; listado en " +
                                  nombre.substr(0, nombre.size() - 3) + "lst");
 }
 
