@@ -1,0 +1,343 @@
+// Evaluador de expresiones del lenguaje completo del CPU12: un solo recorrido
+// del texto, sin recursion, con dos pilas de tamano fijo (operadores
+// pendientes y valores). La profundidad de parentesis esta acotada a 32, y una
+// cadena de unarios seguidos ("----1") se guarda como un tramo del texto que
+// se aplica de derecha a izquierda, asi que las pilas no crecen con ella.
+//
+// Orden de las faltas: las de lectura de un termino (literal que no cabe,
+// texto de varios caracteres o sin cerrar) y el anidamiento se dan al
+// encontrarlas; un error de sintaxis se da aunque antes hubiera uno de
+// calculo (una expresion mal escrita no tiene valor que calcular); y si la
+// sintaxis es buena, el primer error de calculo. Un error de calculo en que
+// interviene un valor aun no conocido no se da: ese valor vale 0 solo de
+// momento, y el resultado queda como no conocido.
+#include "operandos/expresion.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace hc12 {
+namespace {
+
+inline constexpr int MAX_PARENTESIS = 32;
+
+// Operadores pendientes. Los binarios llevan su precedencia de C (mayor liga
+// mas); PARENTESIS y UNARIOS no se reducen como binarios.
+enum class operador : std::uint8_t {
+    MULTIPLICA, DIVIDE, MODULO, SUMA, RESTA, IZQUIERDA, DERECHA, Y_BITS, O_EXCLUSIVO, O_BITS,
+    PARENTESIS, UNARIOS,
+};
+
+constexpr int precedencia(operador o) {
+    switch (o) {
+        case operador::MULTIPLICA: case operador::DIVIDE: case operador::MODULO: return 10;
+        case operador::SUMA: case operador::RESTA: return 9;
+        case operador::IZQUIERDA: case operador::DERECHA: return 8;
+        case operador::Y_BITS: return 7;
+        case operador::O_EXCLUSIVO: return 6;
+        case operador::O_BITS: return 5;
+        default: return 0;  // PARENTESIS y UNARIOS: nunca se reducen como binarios
+    }
+}
+
+// Un operador pendiente: pos es donde esta en el texto (para la columna de
+// su falta); en UNARIOS, [pos, hasta) es el tramo de "+ - ~" seguidos.
+// Sin inicializadores: las pilas no se llenan de ceros en cada llamada.
+struct pendiente {
+    operador o;
+    std::size_t pos;
+    std::size_t hasta;
+};
+
+// Un valor intermedio, siempre dentro de int32; conocido es false si sale de
+// algun nombre aun sin valor.
+struct valor_parcial {
+    std::int64_t v;
+    bool conocido;
+};
+
+// Cotas de las pilas: en cada nivel de parentesis quedan pendientes a lo
+// sumo un parentesis, un tramo de unarios ante el y seis binarios (uno por
+// nivel de precedencia, pues al entrar uno se reducen los de precedencia
+// igual o mayor), con otros tantos valores mas uno.
+inline constexpr std::size_t NIVELES = MAX_PARENTESIS + 1;
+inline constexpr std::size_t MAX_PENDIENTES = NIVELES * 8;
+inline constexpr std::size_t MAX_VALORES = NIVELES * 8;
+
+constexpr bool es_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+constexpr bool de_nombre(char c) { return es_letra(c) || es_cifra(c) || c == '_'; }
+
+// valor_de_cifra: el valor de una cifra hexadecimal (mayuscula o minuscula),
+// o 99 si no lo es.
+constexpr unsigned valor_de_cifra(char c) {
+    if (es_cifra(c)) return static_cast<unsigned>(c - '0');
+    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    return 99;
+}
+
+constexpr bool cabe_en_int32(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+// reduce_a_32: los 32 bits bajos leidos en complemento a dos.
+constexpr std::int64_t reduce_a_32(std::int64_t v) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+}
+
+constexpr std::uint16_t columna_de(std::size_t pos) {
+    return static_cast<std::uint16_t>(std::min<std::size_t>(pos, std::numeric_limits<std::uint16_t>::max()));
+}
+
+class evaluador {
+public:
+    evaluador(std::string_view texto, const contexto_expresion& c) : t_(texto), c_(c) {}
+
+    resultado_expresion evalua(std::size_t desde) {
+        std::size_t i = desde;
+        const std::size_t n = t_.size();
+        int profundidad = 0;
+        bool espera_termino = true;
+        for (;;) {
+            if (espera_termino) {
+                const std::size_t ini = i;
+                while (i < n && (t_[i] == '+' || t_[i] == '-' || t_[i] == '~')) ++i;
+                if (i > ini) empuja({operador::UNARIOS, ini, i});
+                if (i >= n) return sintaxis(i);
+                if (t_[i] == '(') {
+                    if (profundidad == MAX_PARENTESIS) return falla(falta::ANIDAMIENTO, i);
+                    ++profundidad;
+                    empuja({operador::PARENTESIS, i, i + 1});
+                    ++i;
+                    continue;
+                }
+                if (!lee_termino(i)) return r_;
+                aplica_unarios();
+                espera_termino = false;
+                continue;
+            }
+            if (i >= n || (profundidad == 0 && (t_[i] == ',' || t_[i] == ']'))) break;
+            if (t_[i] == ')') {
+                if (profundidad == 0) return sintaxis(i);
+                while (pendientes_[npend_ - 1].o != operador::PARENTESIS) reduce();
+                --npend_;
+                --profundidad;
+                ++i;
+                aplica_unarios();
+                continue;
+            }
+            operador o;
+            std::size_t largo = 1;
+            switch (t_[i]) {
+                case '*': o = operador::MULTIPLICA; break;
+                case '/': o = operador::DIVIDE; break;
+                case '%': o = operador::MODULO; break;
+                case '+': o = operador::SUMA; break;
+                case '-': o = operador::RESTA; break;
+                case '&': o = operador::Y_BITS; break;
+                case '^': o = operador::O_EXCLUSIVO; break;
+                case '|': o = operador::O_BITS; break;
+                case '<': case '>':
+                    if (i + 1 >= n || t_[i + 1] != t_[i]) return sintaxis(i);
+                    o = t_[i] == '<' ? operador::IZQUIERDA : operador::DERECHA;
+                    largo = 2;
+                    break;
+                default: return sintaxis(i);
+            }
+            // Asociatividad por la izquierda: se reducen los de precedencia
+            // igual o mayor antes de dejar pendiente el nuevo.
+            while (npend_ > 0 && precedencia(pendientes_[npend_ - 1].o) >= precedencia(o)) reduce();
+            empuja({o, i, i + largo});
+            i += largo;
+            espera_termino = true;
+        }
+        if (profundidad > 0) return sintaxis(i);
+        while (npend_ > 0) reduce();
+        if (hay_calculo_) {
+            r_.error = true;
+            r_.fin = i;
+            return r_;
+        }
+        r_.valor = static_cast<std::int32_t>(valores_[0].v);
+        r_.conocido = valores_[0].conocido;
+        r_.fin = i;
+        return r_;
+    }
+
+private:
+    resultado_expresion sintaxis(std::size_t pos) {
+        r_.error = true;
+        r_.falla = {};
+        r_.falla.tipo = falta::OPERANDO_NO_VALIDO;
+        r_.falla.columna = columna_de(pos);
+        r_.falla.texto = t_;
+        r_.fin = pos;
+        return r_;
+    }
+
+    resultado_expresion falla(falta f, std::size_t pos, std::string_view texto = {}) {
+        r_.error = true;
+        r_.falla = {};
+        r_.falla.tipo = f;
+        r_.falla.columna = columna_de(pos);
+        r_.falla.texto = texto;
+        r_.fin = pos;
+        return r_;
+    }
+
+    // calculo: anota el primer error de calculo entre valores conocidos; la
+    // evaluacion sigue para ver si la sintaxis es buena.
+    void calculo(falta f, std::size_t pos, std::int64_t numero = 0) {
+        if (hay_calculo_) return;
+        hay_calculo_ = true;
+        r_.falla = {};
+        r_.falla.tipo = f;
+        r_.falla.columna = columna_de(pos);
+        r_.falla.numero = numero;
+    }
+
+    void empuja(pendiente p) { pendientes_[npend_++] = p; }
+    void empuja_valor(valor_parcial v) { valores_[nval_++] = v; }
+
+    // lee_termino: un literal, un nombre, "*" o un caracter entre comillas
+    // desde t_[i]; deja i tras el. false con r_ lleno si es una falta.
+    bool lee_termino(std::size_t& i) {
+        const std::size_t n = t_.size();
+        const std::size_t ini = i;
+        const char c = t_[i];
+        if (c == '$' || c == '%' || c == '@' || es_cifra(c)) {
+            const unsigned base = c == '$' ? 16 : c == '%' ? 2 : c == '@' ? 8 : 10;
+            if (!es_cifra(c)) ++i;  // el prefijo; sin cifras tras el, vale 0
+            std::uint64_t v = 0;
+            bool cabe = true;
+            for (; i < n && valor_de_cifra(t_[i]) < base; ++i) {
+                v = v * base + valor_de_cifra(t_[i]);
+                if (v > std::numeric_limits<std::uint32_t>::max()) cabe = false, v = 0;
+            }
+            if (!cabe) {
+                falla(falta::LITERAL_FUERA_DE_RANGO, ini, t_.substr(ini, i - ini));
+                return false;
+            }
+            empuja_valor({reduce_a_32(static_cast<std::int64_t>(v)), true});
+            return true;
+        }
+        if (c == '*') {
+            ++i;
+            empuja_valor({c_.direccion_linea, true});
+            return true;
+        }
+        if (c == '\'' || c == '"') {
+            const std::size_t cierre = t_.find(c, i + 1);
+            if (cierre == std::string_view::npos) {
+                falla(falta::TEXTO_SIN_CERRAR, ini, t_.substr(ini));
+                return false;
+            }
+            const std::size_t largo = cierre - ini - 1;
+            if (largo == 0) {
+                sintaxis(ini);
+                return false;
+            }
+            if (largo > 1) {
+                falla(falta::TEXTO_DE_VARIOS, ini, t_.substr(ini, cierre + 1 - ini));
+                return false;
+            }
+            i = cierre + 1;
+            empuja_valor({static_cast<unsigned char>(t_[ini + 1]), true});
+            return true;
+        }
+        if (es_letra(c) || c == '_') {
+            while (i < n && de_nombre(t_[i])) ++i;
+            const std::string_view nombre = t_.substr(ini, i - ini);
+            std::optional<std::int32_t> v;
+            if (c_.nombres.valor_de != nullptr) v = c_.nombres.valor_de(c_.nombres.contexto, nombre);
+            if (v) {
+                empuja_valor({*v, true});
+            } else {
+                if (r_.desconocido.empty()) r_.desconocido = nombre;
+                empuja_valor({0, false});
+            }
+            return true;
+        }
+        sintaxis(i);
+        return false;
+    }
+
+    // aplica_unarios: si lo ultimo pendiente es un tramo de unarios, lo
+    // aplica al valor de arriba, del mas cercano al termino al primero.
+    void aplica_unarios() {
+        if (npend_ == 0 || pendientes_[npend_ - 1].o != operador::UNARIOS) return;
+        const pendiente p = pendientes_[--npend_];
+        valor_parcial& x = valores_[nval_ - 1];
+        for (std::size_t k = p.hasta; k-- > p.pos;) {
+            if (t_[k] == '-') {
+                const std::int64_t r = -x.v;
+                if (!cabe_en_int32(r) && x.conocido) calculo(falta::DESBORDE, k);
+                x.v = reduce_a_32(r);
+            } else if (t_[k] == '~') {
+                x.v = ~x.v;
+            }
+        }
+    }
+
+    // reduce: aplica el binario de arriba a los dos valores de arriba.
+    void reduce() {
+        const pendiente p = pendientes_[--npend_];
+        const valor_parcial b = valores_[--nval_];
+        valor_parcial& a = valores_[nval_ - 1];
+        const bool conocido = a.conocido && b.conocido;
+        const std::int64_t x = a.v, y = b.v;
+        std::int64_t r = 0;
+        switch (p.o) {
+            case operador::MULTIPLICA: r = x * y; break;
+            case operador::DIVIDE:
+            case operador::MODULO:
+                if (y == 0) {
+                    if (conocido) calculo(falta::DIVISION_POR_CERO, p.pos);
+                    r = 0;
+                } else {
+                    r = p.o == operador::DIVIDE ? x / y : x % y;
+                }
+                break;
+            case operador::SUMA: r = x + y; break;
+            case operador::RESTA: r = x - y; break;
+            case operador::IZQUIERDA:
+            case operador::DERECHA:
+                if (y < 0 || y > 31) {
+                    if (conocido) calculo(falta::DESPLAZAMIENTO_DE_BITS, p.pos, y);
+                    r = 0;
+                } else {
+                    // En 64 bits el desplazamiento no pierde bits: lo que se
+                    // sale de int32 se ve al comprobar el resultado.
+                    r = p.o == operador::IZQUIERDA ? x * (std::int64_t{1} << y) : x >> y;
+                }
+                break;
+            case operador::Y_BITS: r = x & y; break;
+            case operador::O_EXCLUSIVO: r = x ^ y; break;
+            case operador::O_BITS: r = x | y; break;
+            default: break;
+        }
+        if (!cabe_en_int32(r) && conocido) calculo(falta::DESBORDE, p.pos);
+        a = {reduce_a_32(r), conocido};
+    }
+
+    std::string_view t_;
+    const contexto_expresion& c_;
+    resultado_expresion r_{};
+    bool hay_calculo_ = false;
+    std::array<pendiente, MAX_PENDIENTES> pendientes_;
+    std::array<valor_parcial, MAX_VALORES> valores_;
+    std::size_t npend_ = 0;
+    std::size_t nval_ = 0;
+};
+
+}  // namespace
+
+resultado_expresion evalua_expresion(std::string_view texto, std::size_t desde,
+                                     const contexto_expresion& c) {
+    return evaluador(texto, c).evalua(std::min(desde, texto.size()));
+}
+
+}  // namespace hc12
