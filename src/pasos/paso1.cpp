@@ -24,7 +24,8 @@ void linea_instruccion(ensamblado& e, int indice, const campos& c) {
         if (pos != -1) o = clasifica_valor(e.a_etiquetas[pos].valor);
     }
     if (o.modo == OPERANDO_INVALIDO) return;
-    avanza(e.con_loc, tamano_paso1(indice, o.modo, o.valor_operando));
+    const forma_basica& f = forma_de(indice, o.modo);
+    avanza(e.con_loc, f.columna >= 0 ? tamano_con(f, o.valor_operando) : f.supuesto);
 }
 
 // linea_directiva: efecto de una directiva en el paso 1. Solo obra con un operando

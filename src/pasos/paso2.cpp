@@ -102,16 +102,17 @@ void linea_instruccion(ensamblado& e, cod& l, int indice, const operando_resuelt
     modo_operando modo = r.resuelto.modo;
     const std::int32_t valor = r.resuelto.valor_operando;
     if (modo == OPERANDO_INVALIDO) return fija_error(e, l, ERR_OPERANDO_NO_VALIDO);
-    // Una referencia hacia delante conserva la forma extendida que le dio el
-    // paso 1, aunque su valor quepa en 8 bits.
+    // Una referencia hacia delante conserva la forma extendida con que la
+    // midio el paso 1 (REF_ETIQUETA), aunque su valor quepa en 8 bits.
     if (r.adelantada && modo == DIRECTO && celda_usable(indice, COL_DIR) &&
         celda_usable(indice, COL_EXT))
         modo = EXTENDIDO;
-    const eleccion_paso2& el = elige_paso2(indice, modo);
-    if (el.columna < 0) return fija_error(e, l, ERR_MODO_NO_PERMITIDO);
-    const int bytes = el.bytes + (el.por_desplazamiento && bytes_indexado(valor) == 2 ? 1 : 0);
-    if (el.columna == COL_REL) return rama(e, l, bytes, el.instruccion, valor);
-    pon_instruccion(l, el.instruccion, el.estado, valor);
+    const forma_basica& f = forma_de(indice, modo);
+    if (f.columna < 0 || f.solo_paso1) return fija_error(e, l, ERR_MODO_NO_PERMITIDO);
+    const std::uint16_t instruccion = cod_maq[indice][f.columna];
+    const int bytes = tamano_con(f, valor);
+    if (f.columna == COL_REL) return rama(e, l, bytes, instruccion, valor);
+    pon_instruccion(l, instruccion, f.forma, valor);
     avanza(e.con_loc, bytes);
 }
 

@@ -7,208 +7,142 @@
 namespace hc12 {
 namespace {
 
-enum class regla : std::uint8_t {
-    acepta,        // acepta en los dos pasos
-    acepta_paso1,  // acepta solo en el paso 1 (referencias sin resolver)
-    supone_paso1,  // no acepta: el paso 1 supone su tamano y sigue buscando
-};
-using enum regla;
-
-inline constexpr int POR_DESPLAZAMIENTO = -1;  // bytes de operando segun el desplazamiento
-inline constexpr modo_operando EL_DEL_MODO = OPERANDO_INVALIDO;  // la forma es el modo aceptado
-
-struct fila_tamano {
-    columna col;
-    unsigned requiere;  // grupos de los que debe ser la mnemonica (0: ninguno)
-    unsigned excluye;   // grupos de los que no debe ser
-    modo_operando modo1;
-    modo_operando modo2;  // segundo modo aceptado, o el mismo
-    int bytes_operando;   // bytes tras el codigo de operacion
-    regla tipo;
-    modo_operando forma;  // forma de la linea codificada
-};
-
-constexpr unsigned INM_GRUPOS = GRUPO_INM_IMPLICITO | GRUPO_INM16;
-constexpr unsigned RAMA_EXCLUIDOS = GRUPO_RAMA_LARGA | GRUPO_BUCLE;
-constexpr unsigned NINGUNO = 0;
-
-// Tabla de tamanos. Una fila por regla, en orden de columnas; dentro de una
-// columna decide la primera fila que encaja con los grupos de la mnemonica
-// (requiere todos los de "requiere", ninguno de "excluye") y con el modo del
-// operando (modo1 o modo2). El tamano de la linea es el de su codigo de
-// operacion (uno o dos bytes, segun la celda) mas bytes_operando. Las filas
-// acepta_paso1 y supone_paso1 son de referencias aun sin resolver: el paso 2
-// no las mira, y sus lineas le dan ERR_MODO_NO_PERMITIDO.
-//
-//  columna  requiere              excluye               modo1             modo2             bytes                tipo          forma
-constexpr std::array<fila_tamano, 19> filas = {{
-    {COL_INM, GRUPO_INM_IMPLICITO,  NINGUNO,              SIN_OPERANDO,     SIN_OPERANDO,     0,                  acepta,       SIN_OPERANDO},
-    {COL_INM, GRUPO_INM16,          NINGUNO,              INMEDIATO_8,      INMEDIATO_16,     2,                  acepta,       INMEDIATO_16},
-    {COL_INM, GRUPO_INM16,          NINGUNO,              REF_ETIQUETA_INM, REF_ETIQUETA_INM, 2,                  acepta_paso1, EL_DEL_MODO},
-    {COL_INM, NINGUNO,              INM_GRUPOS,           INMEDIATO_8,      INMEDIATO_8,      1,                  acepta,       INMEDIATO_8},
-    {COL_INM, NINGUNO,              INM_GRUPOS,           REF_ETIQUETA_INM, REF_ETIQUETA_INM, 1,                  supone_paso1, EL_DEL_MODO},
-    {COL_DIR, NINGUNO,              NINGUNO,              DIRECTO,          DIRECTO,          1,                  acepta,       DIRECTO},
-    {COL_DIR, NINGUNO,              NINGUNO,              REF_ETIQUETA,     REF_ETIQUETA,     1,                  supone_paso1, EL_DEL_MODO},
-    {COL_EXT, GRUPO_SOLO_EXTENDIDO, NINGUNO,              DIRECTO,          EXTENDIDO,        2,                  acepta,       EXTENDIDO},
-    {COL_EXT, GRUPO_SOLO_EXTENDIDO, NINGUNO,              REF_ETIQUETA,     REF_ETIQUETA,     2,                  acepta_paso1, EL_DEL_MODO},
-    {COL_EXT, NINGUNO,              GRUPO_SOLO_EXTENDIDO, EXTENDIDO,        EXTENDIDO,        2,                  acepta,       EXTENDIDO},
-    {COL_EXT, NINGUNO,              GRUPO_SOLO_EXTENDIDO, REF_ETIQUETA,     REF_ETIQUETA,     2,                  supone_paso1, EL_DEL_MODO},
-    {COL_IDX, GRUPO_IDX_IMPLICITO,  NINGUNO,              SIN_OPERANDO,     SIN_OPERANDO,     0,                  acepta,       SIN_OPERANDO},
-    // ABX, ABY, DES e INS son ya la instruccion entera: no admiten operando.
-    {COL_IDX, NINGUNO,              GRUPO_IDX_IMPLICITO,  INDEXADO_X,       INDEXADO_Y,       POR_DESPLAZAMIENTO, acepta,       EL_DEL_MODO},
-    {COL_IDX, NINGUNO,              GRUPO_IDX_IMPLICITO,  REF_ETIQUETA_X,   REF_ETIQUETA_Y,   2,                  acepta_paso1, EL_DEL_MODO},
-    // Inherentes: el codigo de uno o de dos bytes (GRUPO_INH2) da el tamano.
-    {COL_INH, NINGUNO,              NINGUNO,              SIN_OPERANDO,     SIN_OPERANDO,     0,                  acepta,       SIN_OPERANDO},
-    // Ramas: un byte de desplazamiento; las largas, dos (forma del CPU12). Las
-    // primitivas de bucle (DBNE y demas) no tienen fila: sin su post-byte de
-    // registro serian otra instruccion.
-    {COL_REL, GRUPO_RAMA_LARGA,     NINGUNO,              DIRECTO,          EXTENDIDO,        2,                  acepta,       RELATIVO},
-    {COL_REL, GRUPO_RAMA_LARGA,     NINGUNO,              REF_ETIQUETA,     REF_ETIQUETA,     2,                  acepta_paso1, EL_DEL_MODO},
-    {COL_REL, NINGUNO,              RAMA_EXCLUIDOS,       DIRECTO,          EXTENDIDO,        1,                  acepta,       RELATIVO},
-    {COL_REL, NINGUNO,              RAMA_EXCLUIDOS,       REF_ETIQUETA,     REF_ETIQUETA,     1,                  acepta_paso1, EL_DEL_MODO},
-}};
-
-constexpr bool filas_en_orden_de_columnas() {
-    for (std::size_t i = 1; i < filas.size(); ++i)
-        if (filas[i].col < filas[i - 1].col) return false;
-    return true;
-}
-static_assert(filas_en_orden_de_columnas());
-
-// Primera fila de cada columna (y una mas para el final de la ultima).
-constexpr std::array<std::size_t, NUM_COLUMNAS + 1> primera_fila = [] {
-    std::array<std::size_t, NUM_COLUMNAS + 1> p{};
-    for (int col = 0, i = 0; col <= NUM_COLUMNAS; ++col) {
-        while (i < static_cast<int>(filas.size()) && filas[i].col < col) ++i;
-        p[col] = static_cast<std::size_t>(i);
-    }
-    return p;
-}();
-
-// encaja: si la fila vale para la mnemonica y el modo.
-constexpr bool encaja(const fila_tamano& f, int indice, modo_operando modo) {
-    if (f.requiere != NINGUNO && !es_del_grupo(indice, static_cast<grupo>(f.requiere))) return false;
-    if (f.excluye != NINGUNO && es_del_grupo(indice, static_cast<grupo>(f.excluye))) return false;
-    return modo == f.modo1 || modo == f.modo2;
+// acepta: la columna col acepta, con la forma y los bytes de operando dados
+// tras el codigo de operacion de su celda.
+constexpr forma_basica acepta(int indice, int col, modo_operando forma, int operando, bool por_desplazamiento = false) {
+    forma_basica f;
+    f.columna = static_cast<std::int8_t>(col);
+    f.forma = forma;
+    f.bytes = static_cast<std::uint8_t>(bytes_codigo(cod_maq[indice][col]) + operando);
+    f.por_desplazamiento = por_desplazamiento;
+    return f;
 }
 
-// Eleccion de columna para una mnemonica y un modo, sin el valor: el tamano
-// es el de un desplazamiento indexado de 0..8, y crece en uno de 9 a 255.
-struct eleccion_fija {
-    std::int8_t columna = -1;
-    modo_operando forma = OPERANDO_INVALIDO;
-    std::uint8_t bytes = 0;
-    std::uint8_t byt = 0;
-    bool por_desplazamiento = false;
-};
+constexpr forma_basica solo_en_el_paso1(forma_basica f) {
+    f.solo_paso1 = true;
+    return f;
+}
 
-// calcula: la busqueda de columna tal como la describe la tabla de filas.
-constexpr eleccion_fija calcula(int indice, modo_operando modo, paso p) {
-    eleccion_fija e;
-    for (int col = COL_INM; col <= COL_REL; ++col) {
-        if (!celda_usable(indice, col)) continue;
-        const int codigo = bytes_codigo(cod_maq[indice][col]);
-        for (std::size_t i = primera_fila[col]; i < primera_fila[col + 1]; ++i) {
-            const fila_tamano& f = filas[i];
-            if (!encaja(f, indice, modo)) continue;
-            if (f.tipo != acepta && p == paso::segundo) break;
-            const bool desp = f.bytes_operando == POR_DESPLAZAMIENTO;
-            const int bytes = codigo + (desp ? bytes_indexado(0) : f.bytes_operando);
-            if (f.tipo == supone_paso1) {
-                e.byt = static_cast<std::uint8_t>(bytes);
-                break;
+constexpr forma_basica ninguna(int supuesto = 0) {
+    forma_basica f;
+    f.supuesto = static_cast<std::uint8_t>(supuesto);
+    return f;
+}
+
+// rama: la forma de una rama relativa: un byte de desplazamiento, dos en las
+// largas. Las primitivas de bucle (DBNE y demas) no tienen ninguna: sin su
+// post-byte de registro serian otra instruccion.
+constexpr forma_basica rama(int indice) {
+    if (es_del_grupo(indice, GRUPO_BUCLE)) return ninguna();
+    return acepta(indice, COL_REL, RELATIVO, es_del_grupo(indice, GRUPO_RAMA_LARGA) ? 2 : 1);
+}
+
+// La regla, modo por modo. Las columnas se miran en el orden de la fila
+// (inmediato, directo, extendido, indexado, inherente, relativo) y decide la
+// primera que admite el modo.
+constexpr forma_basica calcula(int i, modo_operando modo) {
+    const auto hay = [i](int col) { return celda_usable(i, col); };
+    const bool inm16 = es_del_grupo(i, GRUPO_INM16);
+    const bool solo_ext = es_del_grupo(i, GRUPO_SOLO_EXTENDIDO);
+    switch (modo) {
+        case SIN_OPERANDO:
+            // CLC..SEV (un ANDCC u ORCC con su mascara) y ABX ABY DES INS (un
+            // LEA con su post-byte) tienen la instruccion entera en su celda;
+            // las demas sin operando son las inherentes.
+            if (hay(COL_INM) && es_del_grupo(i, GRUPO_INM_IMPLICITO)) return acepta(i, COL_INM, SIN_OPERANDO, 0);
+            if (hay(COL_IDX) && es_del_grupo(i, GRUPO_IDX_IMPLICITO)) return acepta(i, COL_IDX, SIN_OPERANDO, 0);
+            if (hay(COL_INH)) return acepta(i, COL_INH, SIN_OPERANDO, 0);
+            return ninguna();
+        case INMEDIATO_8:
+        case INMEDIATO_16:
+            // El inmediato de las de 16 bits ocupa siempre dos bytes; las de
+            // 8 bits no admiten uno de 256 en adelante.
+            if (!hay(COL_INM) || es_del_grupo(i, GRUPO_INM_IMPLICITO)) return ninguna();
+            if (inm16) return acepta(i, COL_INM, INMEDIATO_16, 2);
+            if (modo == INMEDIATO_8) return acepta(i, COL_INM, INMEDIATO_8, 1);
+            return ninguna();
+        case REF_ETIQUETA_INM:
+            // Por que LDAA #ETIQUETA es un error: el clasificador no resuelve
+            // nunca un nombre tras "#" (solo uno solo, sin "#" ni indice), asi
+            // que el paso 2 no tiene forma para el y da MODO NO PERMITIDO. El
+            // paso 1 lo mide igual, para que las direcciones de las lineas
+            // siguientes sean las que el paso 2 les da: dos bytes de
+            // inmediato en las de 16 bits, uno en las de 8.
+            if (!hay(COL_INM) || es_del_grupo(i, GRUPO_INM_IMPLICITO)) return ninguna();
+            if (inm16) return solo_en_el_paso1(acepta(i, COL_INM, REF_ETIQUETA_INM, 2));
+            return ninguna(bytes_codigo(cod_maq[i][COL_INM]) + 1);
+        case DIRECTO:
+            // Las que no tienen directo lo ensamblan extendido; en una rama,
+            // el valor es el destino.
+            if (hay(COL_DIR)) return acepta(i, COL_DIR, DIRECTO, 1);
+            if (hay(COL_EXT) && solo_ext) return acepta(i, COL_EXT, EXTENDIDO, 2);
+            if (hay(COL_REL)) return rama(i);
+            return ninguna();
+        case EXTENDIDO:
+            if (hay(COL_EXT)) return acepta(i, COL_EXT, EXTENDIDO, 2);
+            if (hay(COL_REL)) return rama(i);
+            return ninguna();
+        case REF_ETIQUETA: {
+            // Un nombre que el paso 1 aun no conoce (definido mas adelante):
+            // se mide con la forma extendida si la hay, que el paso 2
+            // conserva aunque su valor quepa en 8 bits (forma_en_el_paso2);
+            // una rama, con la suya. El paso 2 nunca lo ve sin resolver.
+            if (hay(COL_EXT) && solo_ext) return solo_en_el_paso1(acepta(i, COL_EXT, REF_ETIQUETA, 2));
+            if (hay(COL_REL)) {
+                forma_basica r = rama(i);
+                if (r.columna < 0) break;
+                r.forma = REF_ETIQUETA;
+                return solo_en_el_paso1(r);
             }
-            e.columna = static_cast<std::int8_t>(col);
-            e.forma = f.forma != EL_DEL_MODO ? f.forma : modo;
-            e.bytes = static_cast<std::uint8_t>(bytes);
-            e.por_desplazamiento = desp;
-            return e;
+            break;
         }
+        case INDEXADO_X:
+        case INDEXADO_Y:
+            // Un desplazamiento de 0..8 va en el post-byte; de 9..255, en un
+            // byte mas. ABX ABY DES INS son ya la instruccion entera.
+            if (!hay(COL_IDX) || es_del_grupo(i, GRUPO_IDX_IMPLICITO)) return ninguna();
+            return acepta(i, COL_IDX, modo, 1, true);
+        case REF_ETIQUETA_X:
+        case REF_ETIQUETA_Y:
+            // Como tras "#": un nombre con indice no se resuelve nunca. El
+            // paso 1 lo mide con un desplazamiento de un byte.
+            if (!hay(COL_IDX) || es_del_grupo(i, GRUPO_IDX_IMPLICITO)) return ninguna();
+            return solo_en_el_paso1(acepta(i, COL_IDX, modo, 2));
+        default: return ninguna();
     }
-    return e;
+    // REF_ETIQUETA sin extendido propio ni rama: lo que el paso 1 supone.
+    if (hay(COL_EXT)) return ninguna(bytes_codigo(cod_maq[i][COL_EXT]) + 2);
+    if (hay(COL_DIR)) return ninguna(bytes_codigo(cod_maq[i][COL_DIR]) + 1);
+    return ninguna();
 }
 
-// Todas las elecciones de los dos pasos, por mnemonica y modo, calculadas al
-// compilar.
-using elecciones = std::array<std::array<eleccion_fija, NUM_MODOS>, NUM_INSTRUCCIONES>;
-constexpr elecciones calcula_todas(paso p) {
-    elecciones r{};
+using tabla_formas = std::array<std::array<forma_basica, NUM_MODOS>, NUM_INSTRUCCIONES>;
+constexpr tabla_formas tabla = [] {
+    tabla_formas t{};
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-        for (int m = 0; m < NUM_MODOS; ++m) r[i][m] = calcula(i, static_cast<modo_operando>(m), p);
-    return r;
-}
-// Un paso por constante: cada una se evalua aparte, y las dos juntas pasan
-// del limite de pasos de evaluacion que clang pone a una sola (el fuzzer se
-// compila con clang).
-constexpr elecciones elecciones_paso1 = calcula_todas(paso::primero);
-constexpr elecciones elecciones_paso2 = calcula_todas(paso::segundo);
-constexpr std::array<elecciones, 2> tabla_elecciones = {elecciones_paso1, elecciones_paso2};
-
-// Las elecciones del paso 2 con el codigo de operacion de su columna.
-using elecciones_con_codigo = std::array<std::array<eleccion_paso2, NUM_MODOS>, NUM_INSTRUCCIONES>;
-constexpr elecciones_con_codigo tabla_paso2 = [] {
-    elecciones_con_codigo t{};
-    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-        for (int m = 0; m < NUM_MODOS; ++m) {
-            const eleccion_fija& f = elecciones_paso2[i][m];
-            eleccion_paso2& x = t[i][m];
-            x.columna = f.columna;
-            x.estado = f.forma;
-            x.bytes = f.bytes;
-            x.por_desplazamiento = f.por_desplazamiento;
-            if (f.columna >= 0) x.instruccion = cod_maq[i][f.columna];
-        }
+        for (int m = 0; m < NUM_MODOS; ++m) t[i][m] = calcula(i, static_cast<modo_operando>(m));
     return t;
 }();
 
-// Lo que avanza cada linea de instruccion del paso 1 por mnemonica y modo:
-// los bytes en los bits bajos y, en MAS_UNO_POR_DESPLAZAMIENTO, si crece en
-// uno con un desplazamiento de 9 a 255. Un byte por casilla, para que el
-// paso 1 lea una sola.
-inline constexpr std::uint8_t MAS_UNO_POR_DESPLAZAMIENTO = 0x80;
-using avances = std::array<std::array<std::uint8_t, NUM_MODOS>, NUM_INSTRUCCIONES>;
-constexpr avances avances_paso1 = [] {
-    avances r{};
-    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-        for (int m = 0; m < NUM_MODOS; ++m) {
-            const eleccion_fija& f = elecciones_paso1[i][m];
-            const std::uint8_t bytes = f.columna >= 0 ? f.bytes : f.byt;
-            r[i][m] = static_cast<std::uint8_t>(bytes | (f.por_desplazamiento ? MAS_UNO_POR_DESPLAZAMIENTO : 0));
-        }
-    return r;
-}();
-constexpr bool avances_como_busca_columna() {
-    for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-        for (int m = 0; m < NUM_MODOS; ++m) {
-            const eleccion_fija& f = elecciones_paso1[i][m];
-            if (f.bytes >= MAS_UNO_POR_DESPLAZAMIENTO || f.byt >= MAS_UNO_POR_DESPLAZAMIENTO) return false;
-            if (f.por_desplazamiento && f.columna < 0) return false;
-        }
-    return true;
+// Algunos hechos de la regla, comprobados al compilar.
+constexpr const forma_basica& de(std::string_view m, modo_operando modo) {
+    return tabla[static_cast<std::size_t>(es_token(m))][static_cast<std::size_t>(modo)];
 }
-static_assert(avances_como_busca_columna());
+static_assert(de("LDAA", REF_ETIQUETA_INM).columna == -1 && de("LDAA", REF_ETIQUETA_INM).supuesto == 2);
+static_assert(de("LDX", REF_ETIQUETA_INM).solo_paso1 && de("LDX", REF_ETIQUETA_INM).bytes == 3);
+static_assert(de("LDAA", INDEXADO_X).bytes == 2 && de("LDAA", INDEXADO_X).por_desplazamiento);
+static_assert(de("EMAXD", INDEXADO_Y).bytes == 3 && de("ABX", INDEXADO_X).columna == -1);
+static_assert(de("JMP", DIRECTO).forma == EXTENDIDO && de("JMP", DIRECTO).bytes == 3);
+static_assert(de("LBRA", EXTENDIDO).bytes == 4 && de("DBNE", DIRECTO).columna == -1);
+static_assert(de("CLC", SIN_OPERANDO).bytes == 2 && de("CLC", INMEDIATO_8).columna == -1);
+static_assert(de("LDAA", REF_ETIQUETA).supuesto == 3 && de("BRA", REF_ETIQUETA).bytes == 2);
 
 }  // namespace
 
-const eleccion_paso2& elige_paso2(int indice, modo_operando modo) {
-    return tabla_paso2[indice][static_cast<std::size_t>(modo)];
-}
+forma_basica regla_basica(int indice, modo_operando modo) { return calcula(indice, modo); }
 
-int tamano_paso1(int indice, modo_operando modo, std::int32_t valor) {
-    const unsigned a = avances_paso1[indice][static_cast<std::size_t>(modo)];
-    const bool mas_uno = (a & MAS_UNO_POR_DESPLAZAMIENTO) != 0 && bytes_indexado(valor) == 2;
-    return static_cast<int>(a & ~unsigned{MAS_UNO_POR_DESPLAZAMIENTO}) + (mas_uno ? 1 : 0);
-}
-
-eleccion busca_columna(int indice, modo_operando modo, std::int32_t valor, paso p) {
-    const eleccion_fija& f =
-        tabla_elecciones[p == paso::primero ? 0 : 1][indice][static_cast<std::size_t>(modo)];
-    eleccion e;
-    e.columna = f.columna;
-    e.estado = f.forma;
-    e.bytes = f.bytes + (f.por_desplazamiento && bytes_indexado(valor) == 2 ? 1 : 0);
-    e.byt = f.byt;
-    return e;
+const forma_basica& forma_de(int indice, modo_operando modo) {
+    return tabla[static_cast<std::size_t>(indice)][static_cast<std::size_t>(modo)];
 }
 
 int tamano_dc(directiva d, std::int32_t valor) {

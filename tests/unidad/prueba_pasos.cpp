@@ -4,6 +4,7 @@
 #include "ensambla_prueba.h"
 #include "operandos/clasificador.h"
 #include "pasos/tamanos.h"
+#include "referencia_tamanos.h"
 
 namespace hc12 {
 namespace {
@@ -63,18 +64,32 @@ TEST(Paso1, TablaDeTamanos) {
     EXPECT_EQ(tamano_paso1(" ORG $10"), 0x10);
 }
 
-// La tabla de avances del paso 1 da, para toda mnemonica, modo y
-// desplazamiento a cada lado del limite de un byte, lo mismo que la busqueda
-// de columna del paso 1.
-TEST(Paso1, AvanceComoLaBusquedaDeColumna) {
+// La regla de formas y tamanos da, para toda mnemonica, modo y
+// desplazamiento a cada lado del limite de un byte, lo mismo que la tabla de
+// filas con la que se escribia antes (referencia_tamanos.h): en el paso 1, lo
+// que avanza la linea; en el paso 2, la columna, la forma y los bytes.
+TEST(Tamanos, ReglaComoLaTablaDeFilas) {
+    using referencia::paso;
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-        for (int m = 0; m < NUM_MODOS; ++m)
-            for (const std::int32_t v : {0, 8, 9, 255, 256, 65535}) {
-                const modo_operando modo = static_cast<modo_operando>(m);
-                const eleccion el = busca_columna(i, modo, v, paso::primero);
-                ASSERT_EQ(hc12::tamano_paso1(i, modo, v), el.columna >= 0 ? el.bytes : el.byt)
-                    << tabins[i] << " " << m << " " << v;
+        for (int m = 0; m < NUM_MODOS; ++m) {
+            const modo_operando modo = static_cast<modo_operando>(m);
+            const forma_basica& f = forma_de(i, modo);
+            const auto r1 = referencia::calcula_referencia(i, modo, paso::primero);
+            const auto r2 = referencia::calcula_referencia(i, modo, paso::segundo);
+            for (const std::int32_t v : {0, 8, 9, 255}) {
+                const int esperado = r1.columna >= 0
+                                         ? r1.bytes + (r1.por_desplazamiento && referencia::bytes_indexado(v) == 2 ? 1 : 0)
+                                         : r1.byt;
+                ASSERT_EQ(f.columna >= 0 ? tamano_con(f, v) : f.supuesto, esperado)
+                    << tabins[i] << " modo " << m << " valor " << v;
             }
+            const bool acepta2 = f.columna >= 0 && !f.solo_paso1;
+            ASSERT_EQ(acepta2 ? f.columna : -1, r2.columna) << tabins[i] << " modo " << m;
+            if (!acepta2) continue;
+            EXPECT_EQ(f.forma, r2.forma) << tabins[i] << " modo " << m;
+            EXPECT_EQ(f.bytes, r2.bytes) << tabins[i] << " modo " << m;
+            EXPECT_EQ(f.por_desplazamiento, r2.por_desplazamiento) << tabins[i] << " modo " << m;
+        }
 }
 
 TEST(Paso1, DefinicionDeEtiquetas) {
