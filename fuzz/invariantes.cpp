@@ -7,6 +7,7 @@
 
 #include "instrucciones/tablas.h"
 #include "operandos/clasificador.h"
+#include "referencia_operandos.h"
 #include "mensajes.h"
 
 namespace invariantes {
@@ -202,7 +203,7 @@ std::string comprueba_clasificador(const std::vector<campos_fuente>& fuente_leid
     for (std::size_t k = 0; k < fuente_leida.size(); ++k)
         for (std::string_view t : {fuente_leida[k].eti, fuente_leida[k].ope}) {
             if (t.empty()) continue;
-            const hc12::operando_clasificado a = hc12::es_operando(t), b = hc12::es_operando_general(t);
+            const hc12::operando_clasificado a = hc12::es_operando(t), b = hc12::referencia::es_operando_general(t);
             if (a.modo != b.modo || a.valor_operando != b.valor_operando)
                 return describe("los dos caminos del clasificador no coinciden", k);
         }

@@ -1,58 +1,35 @@
 #include "operandos/clasificador.h"
 
 #include <array>
-#include <string>
+#include <optional>
 
 #include "instrucciones/tablas.h"
-#include "operandos/literales.h"
+#include "operandos/operando.h"
 
 namespace hc12 {
 namespace {
 
-// Copia privada del operando en mayusculas: en la pila si es corto, como
-// casi siempre, y en el monticulo si no.
-class copia_mayusculas {
-public:
-    explicit copia_mayusculas(std::string_view texto) {
-        char* p = corto;
-        if (texto.size() > sizeof corto) {
-            largo.resize(texto.size());
-            p = largo.data();
-        }
-        for (std::size_t i = 0; i < texto.size(); ++i) {
-            const char c = texto[i];
-            p[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        }
-        vista = std::string_view(p, texto.size());
-    }
-    copia_mayusculas(const copia_mayusculas&) = delete;
-    copia_mayusculas& operator=(const copia_mayusculas&) = delete;
-    std::string_view vista;
-
-private:
-    char corto[64];
-    std::string largo;
-};
-
-// registro_indice: 1 (X) o 2 (Y) cuando el texto tras la primera coma es
-// exactamente X o Y, y -1 para cualquier otro sufijo (,SP ,PC ,X+ ,-X ,B, una
-// coma sola o dos comas): son formas del CPU12 que este lenguaje no sabe
-// codificar, y tomarlas por otra cosa daria un codigo maquina distinto. La
-// regla es a proposito; la fija el caso dorado err_formas_rechazadas.
-int registro_indice(std::string_view sufijo) {
-    if (sufijo == "X") return 1;
-    if (sufijo == "Y") return 2;
-    return -1;
+// registro_indice: el registro del sufijo de indice, el texto tras la
+// primera coma: X o Y (en cualquier caja), o ninguno para cualquier otro
+// (,SP ,PC ,X+ ,-X ,B, una coma sola o dos comas): son formas del CPU12 que
+// este lenguaje no sabe codificar, y tomarlas por otra cosa daria un codigo
+// maquina distinto. La regla es a proposito; la fija el caso
+// errores/err_formas_rechazadas.asm.
+std::optional<registro_cpu> registro_indice(std::string_view sufijo) {
+    if (sufijo.size() != 1) return std::nullopt;
+    if (sufijo[0] == 'X' || sufijo[0] == 'x') return registro_cpu::X;
+    if (sufijo[0] == 'Y' || sufijo[0] == 'y') return registro_cpu::Y;
+    return std::nullopt;
 }
 
 // modo_literal: modo de un literal segun su valor, "#" y el registro indice.
-modo_operando modo_literal(std::int32_t v, bool inm, int idx) {
+modo_operando modo_literal(std::int32_t v, bool inm, std::optional<registro_cpu> idx) {
     // El desplazamiento indexado es de 0..255: uno mayor no es extendido.
-    if (idx != 0 && (v < 0 || v > 255)) return OPERANDO_INVALIDO;
+    if (idx && (v < 0 || v > 255)) return OPERANDO_INVALIDO;
     if (v >= 0 && v <= 255) {
         if (inm) return INMEDIATO_8;
-        if (idx == 1) return INDEXADO_X;
-        if (idx == 2) return INDEXADO_Y;
+        if (idx == registro_cpu::X) return INDEXADO_X;
+        if (idx == registro_cpu::Y) return INDEXADO_Y;
         return DIRECTO;
     }
     if (v >= 256 && v <= 65535) return inm ? INMEDIATO_16 : EXTENDIDO;
@@ -60,9 +37,9 @@ modo_operando modo_literal(std::int32_t v, bool inm, int idx) {
 }
 
 // modo_nombre: modo de una referencia a etiqueta.
-modo_operando modo_nombre(bool inm, int idx) {
-    if (idx == 1) return REF_ETIQUETA_X;
-    if (idx == 2) return REF_ETIQUETA_Y;
+modo_operando modo_nombre(bool inm, std::optional<registro_cpu> idx) {
+    if (idx == registro_cpu::X) return REF_ETIQUETA_X;
+    if (idx == registro_cpu::Y) return REF_ETIQUETA_Y;
     return inm ? REF_ETIQUETA_INM : REF_ETIQUETA;
 }
 
@@ -76,101 +53,96 @@ constexpr std::array<std::uint8_t, 256> valor_cifra = [] {
     return t;
 }();
 
-constexpr bool es_mayuscula(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool es_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+constexpr char mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // bits_de_prefijo: los bits por cifra de la base que anuncia "$" (16), "@"
 // (8) o "%" (2), o 0 si no es un prefijo de base.
 constexpr int bits_de_prefijo(char c) { return c == '$' ? 4 : c == '@' ? 3 : c == '%' ? 1 : 0; }
 
-// forma_corriente: las formas de casi todos los operandos, de una pasada y
-// sin copia: un literal ("$", "@" o "%" y sus cifras, cifras decimales o un
-// caracter entre comillas) o un nombre en mayusculas, con "#" delante o con
-// ",X" o ",Y" detras. Da lo mismo que el camino general; false si el texto no
-// es de esas formas (o si su valor no cabe: de eso tambien decide el general).
-bool forma_corriente(std::string_view t, operando_clasificado& r) {
+// Lo que es el texto del valor (sin "#" ni sufijo de indice).
+struct valor_leido {
+    enum { INVALIDO, LITERAL, NOMBRE } clase = INVALIDO;
+    std::int32_t valor = 0;
+};
+
+// lee_valor: un literal (un prefijo de base y al menos una cifra, cifras
+// decimales, o un caracter ASCII entre comillas, que vale el codigo de su
+// mayuscula) o un nombre (una letra y luego letras, cifras o "_", que no sea
+// una mnemonica en mayusculas). Las minusculas valen como mayusculas. Un
+// literal que no cabe en 32 bits (el decimal, en 31) no es un literal: seria
+// otro numero sin aviso.
+valor_leido lee_valor(std::string_view t) {
     const std::size_t n = t.size();
-    const bool inm = n > 0 && t[0] == '#';
-    std::size_t i = inm ? 1 : 0;
-    if (i >= n) return false;
-    const std::size_t ini = i;
-    std::uint64_t v = 0;
-    const bool literal = !es_mayuscula(t[i]);
-    if (const int bits = bits_de_prefijo(t[i])) {
-        for (++i; i < n; ++i) {
+    if (n == 0) return {};
+    const char c0 = t[0];
+    if (const int bits = bits_de_prefijo(c0)) {
+        if (n == 1) return {};
+        std::uint64_t v = 0;
+        for (std::size_t i = 1; i < n; ++i) {
             const unsigned d = valor_cifra[static_cast<unsigned char>(t[i])];
-            if (d >> bits != 0) break;  // no es cifra de la base
+            if (d >> bits != 0) return {};  // no es cifra de la base
             v = v << bits | d;
-            if (v > UINT32_MAX) return false;
+            if (v > UINT32_MAX) return {};
         }
-        if (i == ini + 1) return false;
-    } else if (es_cifra(t[i])) {
-        for (; i < n && es_cifra(t[i]); ++i) {
-            v = v * 10 + static_cast<unsigned>(t[i] - '0');
-            if (v > INT32_MAX) return false;
+        return {valor_leido::LITERAL, static_cast<std::int32_t>(static_cast<std::uint32_t>(v))};
+    }
+    if (es_cifra(c0)) {
+        std::uint64_t v = 0;
+        for (char c : t) {
+            if (!es_cifra(c)) return {};
+            v = v * 10 + static_cast<unsigned>(c - '0');
+            if (v > INT32_MAX) return {};
         }
-    } else if (t[i] == '"') {
-        // Un caracter ASCII, que vale su codigo en mayuscula. Una coma entre
-        // las comillas la decide el camino general (sin "#" la toma por indice).
-        const unsigned char x = i + 2 < n ? static_cast<unsigned char>(t[i + 1]) : 0x80;
-        if (x >= 0x80 || x == '"' || x == ',' || t[i + 2] != '"') return false;
-        v = (x >= 'a' && x <= 'z') ? x - 'a' + 'A' : x;
-        i += 3;
-    } else if (!literal) {
-        for (++i; i < n && (es_mayuscula(t[i]) || es_cifra(t[i]) || t[i] == '_');) ++i;
-    } else {
-        return false;
+        return {valor_leido::LITERAL, static_cast<std::int32_t>(v)};
     }
-    int idx = 0;
-    if (i < n) {  // solo un sufijo de indice, y sin "#"
-        if (inm || t[i] != ',' || i + 2 != n) return false;
-        const char x = t[i + 1];
-        if (x == 'X' || x == 'x') idx = 1;
-        else if (x == 'Y' || x == 'y') idx = 2;
-        else return false;
+    if (c0 == '"') {
+        // Exactamente un caracter ASCII que no es la comilla.
+        if (n != 3 || t[2] != '"') return {};
+        const unsigned char x = static_cast<unsigned char>(t[1]);
+        if (x >= 0x80 || x == '"') return {};
+        return {valor_leido::LITERAL, static_cast<unsigned char>(mayuscula(static_cast<char>(x)))};
     }
-    if (literal) {
-        const std::int32_t valor = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-        r = {modo_literal(valor, inm, idx), valor};
-    } else {
-        r = {es_token(t.substr(ini, i - ini)) == -1 ? modo_nombre(inm, idx) : OPERANDO_INVALIDO, 0};
+    if (!es_letra(c0)) return {};
+    for (char c : t)
+        if (!es_letra(c) && !es_cifra(c) && c != '_') return {};
+    // Una mnemonica no es un nombre (en mayusculas: "ldaa" tampoco lo es).
+    if (n <= 5) {
+        char m[5];
+        for (std::size_t i = 0; i < n; ++i) m[i] = mayuscula(t[i]);
+        if (es_token(std::string_view(m, n)) != -1) return {};
     }
-    return true;
+    return {valor_leido::NOMBRE, 0};
 }
 
 }  // namespace
 
 operando_clasificado es_operando(std::optional<std::string_view> texto) {
     if (!texto) return {SIN_OPERANDO, 0};
-    if (operando_clasificado r; forma_corriente(*texto, r)) return r;
-    return es_operando_general(texto);
-}
-
-operando_clasificado es_operando_general(std::optional<std::string_view> texto) {
-    if (!texto) return {SIN_OPERANDO, 0};
-    const copia_mayusculas buffer(*texto);
-    const std::string_view t = buffer.vista;
+    const std::string_view t = *texto;
+    // Tras "#" todo es el valor (una coma tambien); sin "#", la primera coma
+    // separa el sufijo de indice.
     const bool inm = !t.empty() && t[0] == '#';
-    int idx = 0;
-    std::string_view valor;
+    std::optional<registro_cpu> idx;
+    std::string_view valor = t;
     if (inm) {
         valor = t.substr(1);
-    } else {
-        const std::size_t coma = t.find(',');
+    } else if (const std::size_t coma = t.find(','); coma != std::string_view::npos) {
         valor = t.substr(0, coma);
-        if (coma != std::string_view::npos) idx = registro_indice(t.substr(coma + 1));
-        if (idx < 0) return {};
+        idx = registro_indice(t.substr(coma + 1));
+        if (!idx) return {};
     }
-    const texto_valor v = valida_operando(valor);
+    const valor_leido v = lee_valor(valor);
     switch (v.clase) {
-        case TEXTO_LITERAL: return {modo_literal(v.valor_operando, inm, idx), v.valor_operando};
-        case TEXTO_NOMBRE: return {modo_nombre(inm, idx), 0};
+        case valor_leido::LITERAL: return {modo_literal(v.valor, inm, idx), v.valor};
+        case valor_leido::NOMBRE: return {modo_nombre(inm, idx), 0};
         default: return {};
     }
 }
 
 operando_clasificado clasifica_valor(std::int32_t valor) {
-    return {modo_literal(valor, false, 0), valor};
+    return {modo_literal(valor, false, std::nullopt), valor};
 }
 
 }  // namespace hc12

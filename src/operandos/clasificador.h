@@ -48,19 +48,12 @@ struct operando_clasificado {
     std::int32_t valor_operando = 0;
 };
 
-// es_operando: modo y valor del texto (ausente: SIN_OPERANDO); las minusculas
-// valen como mayusculas. Tambien sirve para probar que un campo de etiqueta
-// es un nombre: lo es cuando da REF_ETIQUETA.
-// Las formas corrientes (un literal de cualquier base, un caracter entre
-// comillas o un nombre en mayusculas, con "#" o con ",X" o ",Y") se
-// clasifican de una pasada sobre el texto mismo; las demas, por
-// es_operando_general.
+// es_operando: modo y valor del texto (ausente: SIN_OPERANDO), de una sola
+// pasada y sin copiarlo; las minusculas valen como mayusculas. Tambien sirve
+// para probar que un campo de etiqueta es un nombre: lo es cuando da
+// REF_ETIQUETA. Es el unico clasificador del programa; las pruebas lo
+// comparan con la maquina de estados de siempre (tests/comun).
 operando_clasificado es_operando(std::optional<std::string_view> texto);
-
-// es_operando_general: la misma clasificacion para cualquier texto, por el
-// camino de la copia en mayusculas y la maquina de estados de los literales.
-// Da siempre lo que es_operando; las pruebas comparan los dos caminos.
-operando_clasificado es_operando_general(std::optional<std::string_view> texto);
 
 // clasifica_valor: modo y valor de un valor ya conocido, el de una etiqueta:
 // DIRECTO de 0 a 255, EXTENDIDO de 256 a 65535, OPERANDO_INVALIDO fuera. Es lo

@@ -7,10 +7,25 @@
 #include "../comun/aleatorio.h"
 #include "operandos/clasificador.h"
 #include "operandos/etiquetas.h"
-#include "operandos/literales.h"
+#include "../comun/referencia_operandos.h"
 
 namespace hc12 {
 namespace {
+
+// La maquina de estados de siempre, con la que se compara el clasificador.
+using referencia::clase_texto;
+using referencia::texto_valor;
+using referencia::valida_operando;
+using referencia::hextoint;
+using referencia::octtoint;
+using referencia::bintoint;
+using referencia::potencia;
+using referencia::isodigit;
+using referencia::isbdigit;
+using referencia::asctoint;
+using referencia::dectoint;
+using referencia::es_operando_general;
+using enum referencia::clase_texto;
 
 constexpr std::int32_t SIN_VALOR = 0;  // el resultado no trae valor
 
@@ -256,7 +271,7 @@ TEST(Clasificador, CualquierTextoDaUnCodigo) {
 // sin copia, dan lo mismo que el camino general, tambien junto a sus bordes:
 // cifras de mas, minusculas, mnemonicas, sufijos de indice no validos, comas
 // dentro del valor.
-TEST(Clasificador, FormasCorrientesComoElCaminoGeneral) {
+TEST(Clasificador, ComoLaMaquinaDeEstados) {
     std::uint64_t semilla = 777;
     auto azar = [&semilla](std::uint32_t n) {
         return static_cast<std::uint32_t>(prueba::aleatorio_menor_que(semilla, n));
