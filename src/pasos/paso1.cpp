@@ -24,8 +24,7 @@ void linea_instruccion(ensamblado& e, int indice, const campos& c) {
         if (pos != -1) o = clasifica_valor(e.a_etiquetas[pos].valor);
     }
     if (o.modo == OPERANDO_INVALIDO) return;
-    const forma_basica& f = forma_de(indice, o.modo);
-    avanza(e.con_loc, f.columna >= 0 ? tamano_con(f, o.valor_operando) : f.supuesto);
+    avanza(e.con_loc, avance_en_el_paso1(forma_de(indice, o.modo), o.valor_operando));
 }
 
 // linea_directiva: efecto de una directiva en el paso 1. Solo obra con un operando

@@ -108,7 +108,7 @@ void linea_instruccion(ensamblado& e, cod& l, int indice, const operando_resuelt
         celda_usable(indice, COL_EXT))
         modo = EXTENDIDO;
     const forma_basica& f = forma_de(indice, modo);
-    if (f.columna < 0 || f.solo_paso1) return fija_error(e, l, ERR_MODO_NO_PERMITIDO);
+    if (!f.acepta_paso2) return fija_error(e, l, ERR_MODO_NO_PERMITIDO);
     const std::uint16_t instruccion = cod_maq[indice][f.columna];
     const int bytes = tamano_con(f, valor);
     if (f.columna == COL_REL) return rama(e, l, bytes, instruccion, valor);

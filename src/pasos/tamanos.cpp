@@ -120,7 +120,12 @@ using tabla_formas = std::array<std::array<forma_basica, NUM_MODOS>, NUM_INSTRUC
 constexpr tabla_formas tabla = [] {
     tabla_formas t{};
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
-        for (int m = 0; m < NUM_MODOS; ++m) t[i][m] = calcula(i, static_cast<modo_operando>(m));
+        for (int m = 0; m < NUM_MODOS; ++m) {
+            forma_basica f = calcula(i, static_cast<modo_operando>(m));
+            f.avance_paso1 = f.columna >= 0 ? f.bytes : f.supuesto;
+            f.acepta_paso2 = f.columna >= 0 && !f.solo_paso1;
+            t[i][m] = f;
+        }
     return t;
 }();
 
@@ -138,8 +143,6 @@ static_assert(de("CLC", SIN_OPERANDO).bytes == 2 && de("CLC", INMEDIATO_8).colum
 static_assert(de("LDAA", REF_ETIQUETA).supuesto == 3 && de("BRA", REF_ETIQUETA).bytes == 2);
 
 }  // namespace
-
-forma_basica regla_basica(int indice, modo_operando modo) { return calcula(indice, modo); }
 
 const forma_basica& forma_de(int indice, modo_operando modo) {
     return tabla[static_cast<std::size_t>(indice)][static_cast<std::size_t>(modo)];

@@ -22,18 +22,25 @@ struct forma_basica {
     bool solo_paso1 = false;
     // supuesto: sin columna, lo que el paso 1 avanza igual (0: nada).
     std::uint8_t supuesto = 0;
+    // Lo mismo, ya decidido para cada paso, para leerlo de una vez:
+    std::uint8_t avance_paso1 = 0;  // bytes (columna >= 0) o supuesto
+    bool acepta_paso2 = false;      // columna >= 0 y no solo_paso1
 };
 
-// regla_basica: la regla entera, de la que sale la tabla. Ver tamanos.cpp.
-forma_basica regla_basica(int indice, modo_operando modo);
-
 // forma_de: la regla para la mnemonica de indice dado y el modo, de una
-// sola lectura de la tabla.
+// sola lectura de la tabla que sale de ella al compilar (la regla, modo por
+// modo y con el porque de cada caso, esta en tamanos.cpp).
 const forma_basica& forma_de(int indice, modo_operando modo);
 
 // tamano_con: los bytes de una forma aceptada con el valor de su operando.
 constexpr int tamano_con(const forma_basica& f, std::int32_t valor) {
     return f.bytes + (f.por_desplazamiento && valor > 8 ? 1 : 0);
+}
+
+// avance_en_el_paso1: lo que el paso 1 avanza una linea de instruccion con
+// el valor de su operando (sus bytes si acepta, lo supuesto si no).
+constexpr int avance_en_el_paso1(const forma_basica& f, std::int32_t valor) {
+    return f.avance_paso1 + (f.por_desplazamiento && valor > 8 ? 1 : 0);
 }
 
 // bytes_codigo: bytes que ocupa un codigo de operacion de cod_maq (1 o 2).
