@@ -27,9 +27,10 @@ int busca_etiqueta(std::string_view etiqueta, const tabla_etiquetas& a_etiq, int
     }
 }
 
-int inserta_etiqueta(std::string_view etiqueta, std::int32_t valor, tabla_etiquetas& a_etiq,
-                     int& total_etiquetas, std::int64_t linea) {
-    if (total_etiquetas >= MAX_ETIQUETAS) return -1;
+bool inserta_etiqueta(std::string_view etiqueta, std::int32_t valor, tabla_etiquetas& a_etiq,
+                      std::int64_t linea) {
+    int& total_etiquetas = a_etiq.num_etiquetas;
+    if (total_etiquetas >= MAX_ETIQUETAS) return false;
     etiq& e = a_etiq[total_etiquetas];
     e.identificador.assign(etiqueta);
     e.valor = valor;
@@ -38,7 +39,7 @@ int inserta_etiqueta(std::string_view etiqueta, std::int32_t valor, tabla_etique
     while (a_etiq.casillas[c] != 0) c = (c + 1) % tabla_etiquetas::CASILLAS;
     a_etiq.casillas[c] = static_cast<std::uint8_t>(total_etiquetas + 1);
     ++total_etiquetas;
-    return 1;
+    return true;
 }
 
 }  // namespace hc12

@@ -30,6 +30,7 @@ struct tabla_etiquetas {
     static_assert(CASILLAS >= 2 * MAX_ETIQUETAS && (CASILLAS & (CASILLAS - 1)) == 0);
     std::array<etiq, MAX_ETIQUETAS> entradas{};
     std::array<std::uint8_t, CASILLAS> casillas{};
+    int num_etiquetas = 0;  // las entradas en uso, las primeras
 
     etiq& operator[](std::size_t i) { return entradas[i]; }
     const etiq& operator[](std::size_t i) const { return entradas[i]; }
@@ -40,9 +41,9 @@ struct tabla_etiquetas {
 // entradas han de venir de inserta_etiqueta, que mantiene el indice.
 int busca_etiqueta(std::string_view etiqueta, const tabla_etiquetas& a_etiq, int total_etiquetas);
 
-// inserta_etiqueta: anade la etiqueta al final y da 1, o da -1 con la tabla
-// llena (no mira si el nombre ya esta: eso lo hacen los llamadores).
-int inserta_etiqueta(std::string_view etiqueta, std::int32_t valor, tabla_etiquetas& a_etiq,
-                     int& total_etiquetas, std::int64_t linea = 0);
+// inserta_etiqueta: anade la etiqueta al final; false con la tabla llena
+// (no mira si el nombre ya esta: eso lo hacen los llamadores).
+bool inserta_etiqueta(std::string_view etiqueta, std::int32_t valor, tabla_etiquetas& a_etiq,
+                      std::int64_t linea = 0);
 
 }  // namespace hc12

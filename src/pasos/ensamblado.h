@@ -9,8 +9,7 @@
 namespace hc12 {
 
 struct ensamblado {
-    tabla_etiquetas a_etiquetas{};
-    int num_etiquetas = 0;
+    tabla_etiquetas a_etiquetas{};  // con su cuenta num_etiquetas
     std::int32_t con_loc = 0;       // contador de posiciones (aritmetica de 32 bits modular)
     // errores del paso 2, no lineas: una etiqueta no valida en una linea con
     // otro error cuenta dos (la linea da un solo mensaje). Nunca da la vuelta.

@@ -11,8 +11,8 @@ namespace {
 // estaba ya (la primera definicion es la que cuenta).
 void define_etiqueta(ensamblado& e, std::string_view etiqueta, std::int32_t valor) {
     if (es_operando(etiqueta).modo != REF_ETIQUETA) return;
-    if (busca_etiqueta(etiqueta, e.a_etiquetas, e.num_etiquetas) != -1) return;
-    inserta_etiqueta(etiqueta, valor, e.a_etiquetas, e.num_etiquetas, e.linea);
+    if (busca_etiqueta(etiqueta, e.a_etiquetas, e.a_etiquetas.num_etiquetas) != -1) return;
+    inserta_etiqueta(etiqueta, valor, e.a_etiquetas, e.linea);
 }
 
 // linea_instruccion: mide una linea de instruccion; una referencia hacia atras
@@ -20,7 +20,7 @@ void define_etiqueta(ensamblado& e, std::string_view etiqueta, std::int32_t valo
 void linea_instruccion(ensamblado& e, int indice, const campos& c) {
     operando_clasificado o = es_operando(c.operando);
     if (o.modo == REF_ETIQUETA) {
-        const int pos = busca_etiqueta(*c.operando, e.a_etiquetas, e.num_etiquetas);
+        const int pos = busca_etiqueta(*c.operando, e.a_etiquetas, e.a_etiquetas.num_etiquetas);
         if (pos != -1) o = clasifica_valor(e.a_etiquetas[pos].valor);
     }
     if (o.modo == OPERANDO_INVALIDO) return;

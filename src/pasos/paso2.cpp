@@ -27,7 +27,7 @@ void fija_error(ensamblado& e, cod& l, error_linea err) {
 // sin aviso. Las que no caben en la tabla no estan y no se marcan.
 bool etiqueta_valida(const ensamblado& e, std::string_view etiqueta) {
     if (es_operando(etiqueta).modo != REF_ETIQUETA) return false;
-    const int pos = busca_etiqueta(etiqueta, e.a_etiquetas, e.num_etiquetas);
+    const int pos = busca_etiqueta(etiqueta, e.a_etiquetas, e.a_etiquetas.num_etiquetas);
     return pos == -1 || e.a_etiquetas[pos].linea == e.linea;
 }
 
@@ -36,7 +36,7 @@ operando_resuelto resuelve(const ensamblado& e, const campos& c) {
     operando_resuelto r;
     r.leido = r.resuelto = es_operando(c.operando);
     if (r.leido.modo != REF_ETIQUETA) return r;
-    const int pos = busca_etiqueta(*c.operando, e.a_etiquetas, e.num_etiquetas);
+    const int pos = busca_etiqueta(*c.operando, e.a_etiquetas, e.a_etiquetas.num_etiquetas);
     if (pos == -1) {
         r.indefinida = true;
         return r;

@@ -103,7 +103,7 @@ inline ensambladura ensambla(std::string_view fuente) {
 
 // valor_de: valor que el paso 1 dio a la etiqueta, o -1 si no la definio.
 inline std::int64_t valor_de(const ensambladura& r, std::string_view etiqueta) {
-    const int i = busca_etiqueta(etiqueta, r.e.a_etiquetas, r.e.num_etiquetas);
+    const int i = busca_etiqueta(etiqueta, r.e.a_etiquetas, r.e.a_etiquetas.num_etiquetas);
     return i < 0 ? -1 : r.e.a_etiquetas[i].valor;
 }
 

@@ -187,20 +187,20 @@ TEST(Clasificador, TextosLargosEnteros) {
 
 TEST(TablaDeSimbolos, BuscaEInserta) {
     tabla_etiquetas t{};
-    int n = 0;
+    const int& n = t.num_etiquetas;
     EXPECT_EQ(busca_etiqueta("LOOP", t, n), -1);
-    EXPECT_EQ(inserta_etiqueta("LOOP", 0x1000, t, n), 1);
+    EXPECT_EQ(inserta_etiqueta("LOOP", 0x1000, t), true);
     EXPECT_EQ(busca_etiqueta("LOOP", t, n), 0);
     EXPECT_EQ(busca_etiqueta("loop", t, n), -1);
     EXPECT_EQ(busca_etiqueta("LOO", t, n), -1);
     const std::string de14 = "ABCDEFGHIJKLMN", de40(40, 'Z');
-    EXPECT_EQ(inserta_etiqueta(de14, 14, t, n), 1);
-    EXPECT_EQ(inserta_etiqueta(de40, 40, t, n), 1);
+    EXPECT_EQ(inserta_etiqueta(de14, 14, t), true);
+    EXPECT_EQ(inserta_etiqueta(de40, 40, t), true);
     EXPECT_EQ(t[busca_etiqueta(de14, t, n)].valor, 14);
     EXPECT_EQ(t[busca_etiqueta(de40, t, n)].valor, 40);
     EXPECT_EQ(busca_etiqueta(de40.substr(0, 14), t, n), -1);  // sin cortes a 14
-    while (n < MAX_ETIQUETAS) ASSERT_EQ(inserta_etiqueta("E" + std::to_string(n), n, t, n), 1);
-    EXPECT_EQ(inserta_etiqueta("LA51", 51, t, n), -1);
+    while (n < MAX_ETIQUETAS) ASSERT_EQ(inserta_etiqueta("E" + std::to_string(n), n, t), true);
+    EXPECT_EQ(inserta_etiqueta("LA51", 51, t), false);
     EXPECT_EQ(n, 50);
     EXPECT_EQ(busca_etiqueta("LA51", t, n), -1);
     EXPECT_EQ(t[0].valor, 0x1000);
@@ -222,8 +222,8 @@ TEST(TablaDeSimbolos, ComoLaBusquedaLineal) {
     };
     for (int vuelta = 0; vuelta < 300; ++vuelta) {
         tabla_etiquetas t{};
-        int n = 0;
-        while (n < MAX_ETIQUETAS) ASSERT_EQ(inserta_etiqueta(nombre(), n, t, n), 1);
+        const int& n = t.num_etiquetas;
+        while (n < MAX_ETIQUETAS) ASSERT_EQ(inserta_etiqueta(nombre(), n, t), true);
         for (int i = 0; i < 200; ++i) {
             const std::string buscado = nombre();
             const int total = static_cast<int>(azar(MAX_ETIQUETAS + 1));

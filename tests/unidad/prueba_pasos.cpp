@@ -127,7 +127,7 @@ TEST(Paso1, CincuentaEtiquetasComoMucho) {
     for (int i = 0; i < 51; ++i) fuente += "E" + std::to_string(i) + " NOP\n";
     fuente += " LDAA E50\n";
     const auto r = ensambla(fuente);
-    EXPECT_EQ(r.e.num_etiquetas, 50);
+    EXPECT_EQ(r.e.a_etiquetas.num_etiquetas, 50);
     EXPECT_EQ(valor_de(r, "E49"), 49);
     EXPECT_EQ(valor_de(r, "E50"), -1);
     EXPECT_EQ(estado_de(r.lineas.back().registro), ERR_ETIQUETA_NO_DEFINIDA);
@@ -338,7 +338,7 @@ TEST(Paso2, EtiquetaRepetida) {
     EXPECT_EQ(estado_de(r.lineas[5].registro), ERR_ETIQUETA_NO_VALIDA);
     EXPECT_EQ(valor_de(r, "LOOP"), 0);
     EXPECT_EQ(valor_de(r, "D4"), 2);
-    EXPECT_EQ(r.e.num_etiquetas, 50);
+    EXPECT_EQ(r.e.a_etiquetas.num_etiquetas, 50);
     EXPECT_EQ(estado_de(r.lineas[r.lineas.size() - 2].registro), SIN_OPERANDO);
     EXPECT_EQ(estado_de(r.lineas.back().registro), SIN_OPERANDO);
     EXPECT_EQ(r.e.con_errores, 4);
