@@ -210,12 +210,19 @@ private:
         const char c = t_[i];
         if (c == '$' || c == '%' || c == '@' || es_cifra(c)) {
             const unsigned base = c == '$' ? 16 : c == '%' ? 2 : c == '@' ? 8 : 10;
-            if (!es_cifra(c)) ++i;  // el prefijo; sin cifras tras el, vale 0
+            if (!es_cifra(c)) ++i;  // el prefijo
+            const std::size_t cifras = i;
             std::uint64_t v = 0;
             bool cabe = true;
             for (; i < n && valor_de_cifra(t_[i]) < base; ++i) {
                 v = v * base + valor_de_cifra(t_[i]);
                 if (v > std::numeric_limits<std::uint32_t>::max()) cabe = false, v = 0;
+            }
+            // Un prefijo sin cifras no es un numero (como en el lenguaje por
+            // omision): "$" solo es casi siempre una cifra olvidada.
+            if (i == cifras) {
+                sintaxis(i);
+                return false;
             }
             if (!cabe) {
                 falla(falta::LITERAL_FUERA_DE_RANGO, ini, t_.substr(ini, i - ini));

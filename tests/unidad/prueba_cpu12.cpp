@@ -53,8 +53,8 @@ TEST(ExpresionCpu12, Valores) {
         // Division y modulo truncan hacia cero; >> es aritmetico.
         {"-7/2", -3}, {"7/-2", -3}, {"-7%3", -1}, {"7%-3", 1}, {"-8>>1", -4}, {"-1>>31", -1},
         {"$80000000%-1", 0},
-        // Literales: bases, cajas de las cifras, prefijos sin cifras.
-        {"$ff", 255}, {"$Ff", 255}, {"%101", 5}, {"@17", 15}, {"007", 7}, {"$", 0}, {"%", 0}, {"@", 0},
+        // Literales: bases y cajas de las cifras.
+        {"$ff", 255}, {"$Ff", 255}, {"%101", 5}, {"@17", 15}, {"007", 7},
         {"'a'", 97}, {"\"a\"", 97}, {"'A'", 65}, {"'\"'", 34}, {"\"'\"", 39}, {"' '", 32}, {"','", 44},
         // Bordes de 32 bits: el literal son sus 32 bits en complemento a dos.
         {"$FFFFFFFF", -1}, {"4294967295", -1}, {"@37777777777", -1}, {"2147483647", INT_MAX},
@@ -64,7 +64,7 @@ TEST(ExpresionCpu12, Valores) {
         // "*" y "%": operadores tras un termino, direccion y binario antes.
         {"*", DIRECCION_LINEA}, {"**2", 2 * DIRECCION_LINEA}, {"2**", 2 * DIRECCION_LINEA},
         {"***", DIRECCION_LINEA * DIRECCION_LINEA}, {"*-*", 0}, {"-*", -DIRECCION_LINEA}, {"(*)", DIRECCION_LINEA},
-        {"7%3", 1}, {"%101%%11", 2}, {"*%11", DIRECCION_LINEA % 11}, {"%%1", 0}, {"%1*%1", 1},
+        {"7%3", 1}, {"%101%%11", 2}, {"*%11", DIRECCION_LINEA % 11}, {"%1*%1", 1},
         // Nombres: los de la tabla, y los que no tienen valor valen 0 de momento.
         {"TABLA+1", 0x1001}, {"N*N", 25}, {"neg", -3}, {"_a1", 7}, {"A", 0x42}, {"TABLA-*", 0x0800},
         {"tabla", 0, false}, {"FUTURO+1", 1, false}, {"TABLA-FUTURO", 0x1000, false}, {"FUTURO*0", 0, false},
@@ -127,6 +127,8 @@ TEST(ExpresionCpu12, Faltas) {
         {"12AB", OPERANDO_NO_VALIDO, 2, "12AB"}, {"1 +2", OPERANDO_NO_VALIDO, 1, "1 +2"},
         {"1<2", OPERANDO_NO_VALIDO, 1, "1<2"}, {"1=2", OPERANDO_NO_VALIDO, 1, "1=2"}, {"()", OPERANDO_NO_VALIDO, 1, "()"},
         {"''", OPERANDO_NO_VALIDO, 0, "''"}, {"@8", OPERANDO_NO_VALIDO, 1, "@8"}, {"%2", OPERANDO_NO_VALIDO, 1, "%2"},
+        // Un prefijo sin cifras no es un numero.
+        {"$", OPERANDO_NO_VALIDO, 1, "$"}, {"1+@", OPERANDO_NO_VALIDO, 3, "1+@"}, {"%%1", OPERANDO_NO_VALIDO, 1, "%%1"},
         {"(1,2)", OPERANDO_NO_VALIDO, 2, "(1,2)"}, {"(1]", OPERANDO_NO_VALIDO, 2, "(1]"},
         {"1*/2", OPERANDO_NO_VALIDO, 2, "1*/2"}, {"TABLA N", OPERANDO_NO_VALIDO, 5, "TABLA N"},
         {"#1+", OPERANDO_NO_VALIDO, 3, "#1+", 0, 1}, {"#", OPERANDO_NO_VALIDO, 1, "#", 0, 1},
