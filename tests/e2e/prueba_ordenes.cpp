@@ -406,6 +406,38 @@ TEST(Ordenes, VariosArchivosConElPeorEstado) {
     }
 }
 
+// Cada error contado tiene su linea en la salida de errores: una etiqueta
+// no valida en una linea con otro error cuenta dos (el dialogo da un solo
+// mensaje por linea). Y si alguna linea rechazada la aceptaria --cpu12 (aqui
+// el comentario con "*"), el resumen lo dice una vez, aunque sean varios
+// archivos; no si las lineas rechazadas tambien las rechaza --cpu12.
+TEST(Ordenes, UnaLineaPorErrorYElAvisoDeCpu12) {
+    carpeta_temporal d;
+    const std::string estilo = " ORG $1000\n LDAA #1 comentario\n* comentario estilo\n END\n";
+    escribe_archivo(d.ruta / "ESTILO.ASM", estilo);
+    escribe_archivo(d.ruta / "OTRO.ASM", estilo);
+    escribe_archivo(d.ruta / "MAL.ASM", MAL);
+    const std::string errores_de_estilo = "ESTILO.ASM:2: ERROR: ETIQUETA NO VALIDA\n"
+                                          "ESTILO.ASM:2: ERROR: ETIQUETA NO DEFINIDA\n"
+                                          "ESTILO.ASM:3: ERROR: ETIQUETA NO VALIDA\n"
+                                          "ESTILO.ASM:3: ERROR: ETIQUETA NO DEFINIDA\n"
+                                          "ESTILO.ASM: 4 errores; listado en ESTILO.lst\n";
+    const std::string aviso = "(con --cpu12 se acepta el lenguaje completo del CPU12)\n";
+    const ejecucion uno = orden(d.ruta, {"ESTILO.ASM"});
+    EXPECT_EQ(uno.estado, 1);
+    EXPECT_EQ(uno.error, errores_de_estilo + aviso);
+    std::string errores_de_otro = errores_de_estilo;
+    for (std::size_t p; (p = errores_de_otro.find("ESTILO")) != std::string::npos;) errores_de_otro.replace(p, 6, "OTRO");
+    const ejecucion dos = orden(d.ruta, {"MAL.ASM", "ESTILO.ASM", "OTRO.ASM"});
+    EXPECT_EQ(dos.error, ERRORES_DE_MAL + errores_de_estilo + aviso + errores_de_otro);
+    EXPECT_EQ(orden(d.ruta, {"MAL.ASM"}).error, ERRORES_DE_MAL);
+    // El dialogo y los archivos, como siempre: un mensaje por linea.
+    const ejecucion dl = dialogo(d.ruta, "ESTILO.ASM");
+    EXPECT_NE(dl.salida.find("ERROR: ETIQUETA NO DEFINIDA\nERROR: ETIQUETA NO DEFINIDA\n4 errores\n"),
+              std::string::npos)
+        << dl.salida;
+}
+
 // -v y --detallado: una linea por archivo ensamblado sin errores, en la
 // salida estandar; los demas se cuentan como siempre. Un error es singular.
 TEST(Ordenes, Detallado) {
