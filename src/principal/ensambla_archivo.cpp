@@ -5,7 +5,8 @@
 #include "plataforma/archivo_dos.h"
 #include "principal/ensamblador.h"
 #include "principal/nombres.h"
-#include "principal/paso2_en.h"
+#include "pasos/bucle_paso2.h"
+#include "salida/salidas_paso2.h"
 #include "salida/srec.h"
 
 namespace hc12 {
@@ -34,9 +35,8 @@ void paso2_y_objeto(lector_archivo& fuente, ensamblado& e, escritor_dos& listado
                     sumidero& mensajes) {
     objeto_temporal objeto;
     crea_temporal(d.objeto, fuente.fd, objeto);  // su fallo se informa al final
-    const std::string modulo = nombre_modulo(d.objeto);
-    salidas_paso2 s{listado, mensajes, objeto.w, modulo};
-    bool listado_bien = ejecuta_paso2_en(fuente, e, s, listado, objeto.w);
+    salidas_paso2 s{listado, mensajes, objeto.w, nombre_modulo(d.objeto)};
+    bool listado_bien = ejecuta_paso2(fuente, e, s);
     listado_bien = listado.cierra() && listado_bien;
     d.errores = e.con_errores;
     if (fuente.fallo()) {
