@@ -4,6 +4,7 @@
 #include <string>
 
 #include "instrucciones/tablas.h"
+#include "operandos/cifras.h"
 
 namespace hc12 {
 namespace {
@@ -11,25 +12,15 @@ namespace {
 // Clases de caracteres en ASCII puro: los bytes 0x80..0xFF no son de ninguna.
 bool es_letra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool es_digito(unsigned char c) { return c >= '0' && c <= '9'; }
-bool es_hex(unsigned char c) {
-    return es_digito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool es_hex(unsigned char c) { return valor_cifra[c] != NO_ES_CIFRA; }
 
-// Valor de cada digito hexadecimal (las minusculas valen como las
-// mayusculas); los conversores no reciben otros caracteres.
-constexpr std::array<std::uint8_t, 256> valores_digito = [] {
-    std::array<std::uint8_t, 256> v{};
-    for (int c = '0'; c <= '9'; ++c) v[c] = static_cast<std::uint8_t>(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c) v[c] = static_cast<std::uint8_t>(c - 'A' + 10);
-    for (int c = 'a'; c <= 'f'; ++c) v[c] = static_cast<std::uint8_t>(c - 'a' + 10);
-    return v;
-}();
-unsigned valor_digito(unsigned char c) { return valores_digito[c]; }
+// valor_digito: valor de una cifra hexadecimal; los conversores no reciben
+// otros caracteres.
+unsigned valor_digito(unsigned char c) { return valor_cifra[c]; }
 
 // posicional: valor de los digitos en la base, de izquierda a derecha
 // (total = total * base + digito), en aritmetica sin signo de 32 bits: da el
-// numero que forman los digitos reducido modulo 2^32, como la suma de cada
-// digito por potencia(base, posicion).
+// numero que forman los digitos reducido modulo 2^32.
 std::int32_t posicional(std::string_view digitos, unsigned base) {
     std::uint32_t total = 0;
     for (char c : digitos) total = total * base + valor_digito(static_cast<unsigned char>(c));
@@ -109,17 +100,6 @@ texto_valor valida_operando(std::string_view texto) {
         default: return {};  // vacio, o constante sin cerrar
     }
 }
-
-std::int32_t potencia(int base, int exponente) {
-    std::uint32_t r = 1;
-    const std::uint32_t b = static_cast<std::uint32_t>(static_cast<std::int32_t>(base));
-    for (int i = 0; i < exponente; ++i) r *= b;
-    return static_cast<std::int32_t>(r);
-}
-
-std::int32_t hextoint(std::string_view digitos) { return posicional(digitos, 16); }
-std::int32_t octtoint(std::string_view digitos) { return posicional(digitos, 8); }
-std::int32_t bintoint(std::string_view digitos) { return posicional(digitos, 2); }
 
 std::int32_t dectoint(std::string_view digitos) {
     std::int64_t v = 0;

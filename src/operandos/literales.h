@@ -23,15 +23,6 @@ struct texto_valor {
 // bits ni una constante de caracteres que no tenga exactamente uno.
 texto_valor valida_operando(std::string_view texto);
 
-// potencia: base elevada a exponente, con la aritmetica modular de 32 bits.
-std::int32_t potencia(int base, int exponente);
-
-// hextoint, octtoint, bintoint: valor posicional de los digitos, reducido
-// modulo 2^32 y leido en complemento a dos. Un texto vacio da 0.
-std::int32_t hextoint(std::string_view digitos);
-std::int32_t octtoint(std::string_view digitos);
-std::int32_t bintoint(std::string_view digitos);
-
 // dectoint: valor de unos digitos decimales, o -1 si pasa de 2147483647.
 std::int32_t dectoint(std::string_view digitos);
 

@@ -1,6 +1,7 @@
 // Lineas del listado, recoleccion de registros objeto y registros S.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "pasos/paso2.h"
 #include "salida/listado.h"
 #include "salida/objeto.h"
-#include "salida/hexadecimal.h"
 #include "salida/srec.h"
 
 namespace hc12 {
@@ -154,12 +154,15 @@ std::vector<reg> registros_de(std::string_view fuente, std::int32_t* inicio = nu
 
 std::string texto(const std::vector<reg>& regs) {
     std::string s;
+    char cifras[16];
     for (const reg& r : regs) {
-        std::string d;
-        agrega_hex(d, static_cast<std::uint32_t>(r.memoria), 4);
-        d += ":";
-        for (std::size_t i = 0; i < r.cuenta; ++i) agrega_byte(d, r.bytes[i]);
-        s += d + " ";
+        std::snprintf(cifras, sizeof cifras, "%04X:", static_cast<unsigned>(r.memoria));
+        s += cifras;
+        for (std::size_t i = 0; i < r.cuenta; ++i) {
+            std::snprintf(cifras, sizeof cifras, "%02X", r.bytes[i]);
+            s += cifras;
+        }
+        s += " ";
     }
     return s;
 }
