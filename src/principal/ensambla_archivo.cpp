@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "plataforma/archivo_dos.h"
+#include "fuente/lector_archivo.h"
 #include "principal/ensamblador.h"
 #include "principal/nombres.h"
 #include "pasos/bucle_paso2.h"
 #include "salida/salidas_paso2.h"
+#include "salida/archivo_dos.h"
 #include "salida/srec.h"
 
 namespace hc12 {
@@ -46,13 +47,13 @@ void paso2_y_objeto(lector_archivo& fuente, ensamblado& e, escritor_dos& listado
         return falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
     }
     if (!listado_bien || e.con_errores != 0) descarta(objeto);
-    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa);
+    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa());
     if (e.con_errores != 0) {
         d.final = final_archivo::CON_ERRORES;
         return;
     }
     if (!confirma(objeto, fuente.fd))
-        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa, fuente.fd,
+        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa(), fuente.fd,
                              d.objeto);
     d.final = final_archivo::ENSAMBLADO;
 }
@@ -82,7 +83,7 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes) {
     d.objeto = *nombre_derivado(d.listado, "s19");
     escritor_dos listado;
     if (!crea_archivo(d.listado, fuente.fd, listado))
-        falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa, fuente.fd, d.listado);
+        falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa(), fuente.fd, d.listado);
     else
         paso2_y_objeto(fuente, e, listado, d, mensajes);
     return d;

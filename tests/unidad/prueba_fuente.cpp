@@ -11,7 +11,7 @@
 #include "fuente/lector.h"
 #include "fuente/linea.h"
 #include "instrucciones/tablas.h"
-#include "plataforma/archivo_dos.h"
+#include "fuente/lector_archivo.h"
 
 namespace hc12 {
 namespace {
