@@ -5,18 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 namespace hc12 {
-
-// Texto de longitud acotada en la pila, para los campos cortos del listado:
-// quien lo llena escribe en c a lo sumo N bytes y deja su largo en n.
-template <std::size_t N>
-struct texto_corto {
-    std::string_view vista() const { return {c, n}; }
-    char c[N];
-    std::size_t n = 0;
-};
 
 // Las dos cifras de cada byte, juntas para escribirlas de una vez.
 inline constexpr std::array<std::array<char, 2>, 256> cifras_de_byte = [] {

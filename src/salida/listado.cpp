@@ -78,12 +78,6 @@ char* formatea_linea(const cod& l, const campos& c, char* p) {
     return pon_campo(p, c.operando);
 }
 
-texto_de_codigo texto_codigo(const cod& l) {
-    texto_de_codigo t;
-    if (l.error == SIN_ERROR) t.n = static_cast<std::size_t>(pon_codigo(t.c, l) - t.c);
-    return t;
-}
-
 std::string_view mensaje_error(error_linea error) {
     return mensajes[static_cast<std::size_t>(error)].texto;
 }

@@ -12,14 +12,6 @@
 
 namespace hc12 {
 
-// El texto de codigo mas largo: TAB, 4 cifras, blanco, 4 cifras y TAB.
-using texto_de_codigo = texto_corto<16>;
-
-// texto_codigo: campo del codigo de operacion seguido del campo del operando,
-// escritos con las cifras de los bytes de la linea; vacio para una linea con
-// error.
-texto_de_codigo texto_codigo(const cod& linea_lst);
-
 // cota_linea: bytes que a lo sumo escribe formatea_linea para una linea con
 // estos campos: la direccion (4), el texto de codigo mas largo (11), los TAB
 // entre campos (3) y los campos, el ultimo copiado de una vez con todos sus

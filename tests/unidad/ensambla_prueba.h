@@ -66,7 +66,7 @@ inline std::int32_t desplazamiento_de(const cod& l) {
 struct linea_codificada {
     cod registro;
     std::string etiqueta;  // copia del campo de etiqueta
-    std::string codigo;    // texto de codigo del listado
+    std::string codigo;    // texto de codigo de su linea del listado
     std::int64_t errores_tras_linea = 0;
 };
 
@@ -79,19 +79,25 @@ struct ensambladura {
 struct guarda_lineas {
     guarda_lineas(std::vector<linea_codificada>& l, sumidero_cadena& listado, sumidero_cadena& mensajes,
                   sumidero_cadena& objeto)
-        : lineas(l), salidas(listado, mensajes, objeto, "PRUEBA") {}
+        : lineas(l), listado(listado), salidas(listado, mensajes, objeto, "PRUEBA") {}
     bool linea(const cod& l, const campos& c, const ensamblado& e) {
         const bool sigue = salidas.linea(l, c, e);
         linea_codificada x;
         x.registro = l;
         if (c.etiqueta) x.etiqueta = std::string(*c.etiqueta);
-        x.codigo = std::string(texto_codigo(l).vista());
+        // El texto de codigo, de la linea que se acaba de listar: tras los
+        // cuatro digitos de la direccion, de su TAB al siguiente (ninguno en
+        // una linea con error).
+        const std::string& t = listado.texto;
+        const std::size_t ini = t.rfind('\n', t.size() - 2) + 1;  // npos + 1: la primera linea
+        if (l.error == SIN_ERROR) x.codigo = t.substr(ini + 4, t.find('\t', ini + 5) + 1 - (ini + 4));
         x.errores_tras_linea = e.con_errores;
         lineas.push_back(x);
         return sigue;
     }
     bool termina(const ensamblado& e) { return salidas.termina(e); }
     std::vector<linea_codificada>& lineas;
+    const sumidero_cadena& listado;
     salidas_paso2<sumidero_cadena, sumidero_cadena> salidas;
 };
 
