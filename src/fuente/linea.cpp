@@ -117,12 +117,11 @@ struct divisor_de_lineas {
     // no es mnemonica, son mnemonica y operando; si lo es, etiqueta y
     // mnemonica.
     static void reparte(const std::string_view (&palabra)[3], int n, campos& c) {
-        campo p[3];
-        for (int i = 0; i < 3; ++i) p[i] = i < n ? campo(palabra[i].data(), palabra[i].size()) : campo();
-        const int eti = n == 3 || (n == 2 && es_token(p[1]) != -1) ? 1 : 0;
-        c.etiqueta = eti ? p[0] : campo();
-        c.token = p[eti];
-        c.operando = p[1 + eti];
+        const auto de = [](std::string_view p) { return campo(p.data(), p.size()); };
+        const int eti = n == 3 || (n == 2 && es_token(de(palabra[1])) != -1) ? 1 : 0;
+        c.etiqueta = eti ? de(palabra[0]) : campo();
+        c.token = n > 0 ? de(palabra[eti]) : campo();
+        c.operando = n > 1 + eti ? de(palabra[1 + eti]) : campo();
     }
 
     // divide: divide_directa, de ventana en ventana hasta el primer corte
@@ -138,7 +137,7 @@ struct divisor_de_lineas {
             const mascaras m = mascaras_de(q);
             const int s = m.cortes != 0 ? std::countr_zero(m.cortes) : VENTANA;
             u64 resto = ~m.separa & (s < VENTANA ? (u64{1} << s) - 1 : ~u64{0});
-            if (abierta) {
+            if (abierta) [[unlikely]] {
                 const int sigue = std::countr_one(resto);
                 if (sigue == VENTANA) continue;
                 palabra[n++] = std::string_view(abierta, static_cast<std::size_t>(q + sigue - abierta));
@@ -150,7 +149,7 @@ struct divisor_de_lineas {
                 // lo sigue (ninguno si el tramo llega al final de la ventana).
                 const u64 tras = resto + (resto & (~resto + 1));
                 const int ini = std::countr_zero(resto);
-                if (tras == 0) {
+                if (tras == 0) [[unlikely]] {
                     abierta = q + ini;
                     resto = 0;
                     break;
@@ -158,7 +157,7 @@ struct divisor_de_lineas {
                 palabra[n] = std::string_view(q + ini, static_cast<std::size_t>(std::countr_zero(tras) - ini));
                 resto &= tras;
             }
-            if (m.cortes == 0) continue;
+            if (m.cortes == 0) [[unlikely]] continue;
             // Un CR que no acaba la linea une lo que tiene a los lados: importa
             // si toca a una de las tres primeras palabras. La condicion se
             // evalua entera (& y no &&): casi nunca se cumple, y con un salto
