@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../comun/azar.h"
 #include "fuente/lector.h"
 #include "fuente/linea.h"
 #include "instrucciones/tablas.h"
@@ -226,16 +227,12 @@ campos_texto campos_por_lineas(std::string_view fuente) {
 // Fuentes de bytes al azar (con semilla fija) de los que cambian la division:
 // blancos, TAB, CR, LF, ";", Ctrl-Z, la marca de orden y palabras de todos
 // los largos, tambien de mas de 64 bytes.
-std::string fuente_al_azar(std::uint64_t& estado) {
-    const auto azar = [&estado](std::uint64_t n) {
-        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
-        return (estado >> 33) % n;
-    };
+std::string fuente_al_azar(prueba::azar& azar) {
     static const std::string_view trozos[] = {" ", "\t", "\r", "\n", "\r\n", ";", "\x1a", "\xEF\xBB\xBF",
                                               "LDAA", "#$10", "E", "END", "BUCLE", "$20,X", "\"A;\"", "NOP"};
     std::string t;
-    const std::uint64_t n = azar(120);
-    for (std::uint64_t i = 0; i < n; ++i) {
+    const std::uint32_t n = azar(120);
+    for (std::uint32_t i = 0; i < n; ++i) {
         if (azar(40) == 0) t.append(azar(150), 'W');  // una palabra larga
         else t.append(trozos[azar(std::size(trozos))]);
     }
@@ -246,9 +243,9 @@ std::string fuente_al_azar(std::uint64_t& estado) {
 // bloques de cualquier tamano: lineas que cruzan el limite de un bloque, CR
 // y Ctrl-Z a uno y otro lado de el.
 TEST(LecturaPorCampos, IgualQuePorLineas) {
-    std::uint64_t estado = 13;
+    prueba::azar azar(13);
     for (int i = 0; i < 3000; ++i) {
-        const std::string fuente = fuente_al_azar(estado);
+        const std::string fuente = fuente_al_azar(azar);
         const campos_texto esperado = campos_por_lineas(fuente);
         for (std::size_t bloque : {std::size_t{3}, std::size_t{4}, std::size_t{7}, std::size_t{64},
                                    std::size_t{65}, TAMANO_BLOQUE}) {
