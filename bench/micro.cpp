@@ -58,16 +58,6 @@ constexpr std::array<std::string_view, 8> lineas = {
     "",
     "TABLA   DC.B    $41            ; dato de la tabla"};
 
-void BM_divide_linea(benchmark::State& st) {
-    for (auto _ : st)
-        for (std::string_view l : lineas) {
-            const hc12::campos c = hc12::divide_linea(hc12::limpia_linea(l));
-            benchmark::DoNotOptimize(&c);
-        }
-    st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * lineas.size()));
-}
-BENCHMARK(BM_divide_linea);
-
 // Las mismas lineas como las leen los pasos: de un bloque, en una pasada.
 void BM_lectura_por_campos(benchmark::State& st) {
     std::string texto;
@@ -84,50 +74,53 @@ BENCHMARK(BM_lectura_por_campos);
 // Registros del listado representativos: inmediato, extendido, indexado
 // corto y largo, inherente de dos bytes, rama, DC.B, ORG y una linea con error.
 hc12::cod instruccion(std::int32_t contador, std::uint16_t codigo, std::int32_t operando,
-                      hc12::modo_operando forma, std::string_view eti, std::string_view tok,
-                      std::string_view ope) {
+                      hc12::modo_operando forma) {
     hc12::cod c;
     c.contador = contador;
     hc12::pon_instruccion(c, codigo, forma, operando);
-    c.eti = eti;
-    c.tok = tok;
-    c.ope = ope;
     return c;
 }
 
 // sin_instruccion: una linea sin instruccion (o con error), con la constante de un DC.
 hc12::cod sin_instruccion(std::int32_t contador, hc12::directiva d, std::int32_t valor,
-                          hc12::error_linea error, std::string_view eti, std::string_view tok,
-                          std::string_view ope) {
+                          hc12::error_linea error) {
     hc12::cod c;
     c.contador = contador;
     c.dir = d;
     c.error = error;
     if (d == hc12::DIR_DC_B || d == hc12::DIR_DC_W) hc12::pon_constante(c, d, valor);
-    c.eti = eti;
-    c.tok = tok;
-    c.ope = ope;
     return c;
 }
 
 const std::array<hc12::cod, 9> registros = {
-    instruccion(0x1000, 0x86, 0x10, hc12::INMEDIATO_8, "INICIO", "LDAA", "#$10"),
-    instruccion(0x1002, 0xFE, 0x1234, hc12::EXTENDIDO, "", "LDX", "$1234"),
-    instruccion(0x1005, 0xA6, 4, hc12::INDEXADO_X, "", "LDAA", "4,X"),
-    instruccion(0x1007, 0x6A, 0x20, hc12::INDEXADO_Y, "", "STAA", "$20,Y"),
-    instruccion(0x100A, 0xB7C5, 0, hc12::SIN_OPERANDO, "", "XGDX", ""),
-    instruccion(0x100C, 0x26, -2, hc12::RELATIVO, "BUCLE", "BNE", "BUCLE"),
-    sin_instruccion(0x100E, hc12::DIR_DC_B, 0x41, hc12::SIN_ERROR, "TABLA", "DC.B", "$41"),
-    sin_instruccion(0x4000, hc12::DIR_ORG, 0, hc12::SIN_ERROR, "", "ORG", "$4000"),
-    sin_instruccion(0x100F, hc12::NO_ES_DIRECTIVA, 0, hc12::ERR_MODO_NO_PERMITIDO, "", "LDAA", "#$1234")};
+    instruccion(0x1000, 0x86, 0x10, hc12::INMEDIATO_8),
+    instruccion(0x1002, 0xFE, 0x1234, hc12::EXTENDIDO),
+    instruccion(0x1005, 0xA6, 4, hc12::INDEXADO_X),
+    instruccion(0x1007, 0x6A, 0x20, hc12::INDEXADO_Y),
+    instruccion(0x100A, 0xB7C5, 0, hc12::SIN_OPERANDO),
+    instruccion(0x100C, 0x26, -2, hc12::RELATIVO),
+    sin_instruccion(0x100E, hc12::DIR_DC_B, 0x41, hc12::SIN_ERROR),
+    sin_instruccion(0x4000, hc12::DIR_ORG, 0, hc12::SIN_ERROR),
+    sin_instruccion(0x100F, hc12::NO_ES_DIRECTIVA, 0, hc12::ERR_MODO_NO_PERMITIDO)};
+
+// Las lineas de esos registros, de las que el listado copia los campos.
+constexpr std::string_view lineas_registros =
+    "INICIO LDAA #$10\n LDX $1234\n LDAA 4,X\n STAA $20,Y\n XGDX\nBUCLE BNE BUCLE\n"
+    "TABLA DC.B $41\n ORG $4000\n LDAA #$1234\n";
 
 void BM_listado(benchmark::State& st) {
-    std::string linea;
-    for (auto _ : st)
-        for (const hc12::cod& c : registros) {
-            hc12::linea_listado(c, linea);
-            benchmark::DoNotOptimize(linea.data());
-        }
+    // Los campos de las nueve lineas valen a la vez: caen en un solo bloque.
+    hc12::lector_memoria fuente(lineas_registros);
+    std::array<hc12::campos, registros.size()> campos;
+    for (hc12::campos& c : campos) fuente.siguiente_campos(c);
+    hc12::sumidero_cadena destino;
+    std::string respaldo;
+    for (auto _ : st) {
+        destino.texto.clear();
+        for (std::size_t i = 0; i < registros.size(); ++i)
+            hc12::escribe_linea_listado(registros[i], campos[i], destino, respaldo);
+        benchmark::DoNotOptimize(destino.texto.data());
+    }
     st.SetItemsProcessed(static_cast<std::int64_t>(st.iterations() * registros.size()));
 }
 BENCHMARK(BM_listado);

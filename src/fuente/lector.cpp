@@ -119,7 +119,13 @@ bool lector_bloques::campos_por_el_camino_lento(campos& c) {
     }
     std::string_view linea;
     if (!siguiente(linea)) return false;
-    c = divide_linea(limpia_linea(linea));
+    if (linea.data() != copia_.data()) copia_.assign(linea);
+    // La linea, su LF y el centinela tras el: la division la acaba en su LF,
+    // antes del centinela, y no puede dar nullptr (ya no hay CR).
+    const std::size_t n = copia_.size();
+    copia_.append(2, '\n');
+    copia_.append(RELLENO_DIVISION, '\0');
+    divide_directa(copia_.data(), copia_.data() + n + 1, c);
     return true;
 }
 

@@ -14,18 +14,9 @@ namespace hc12 {
 // Una fuente de lineas de texto DOS, leida de principio a fin.
 struct lector_lineas {
     virtual ~lector_lineas() = default;
-    // siguiente: deja en linea la siguiente linea sin su LF; false si no
-    // queda. La vista vale hasta la siguiente llamada.
-    virtual bool siguiente(std::string_view& linea) = 0;
-    // siguiente_campos: los campos de la siguiente linea, los mismos que
-    // divide_linea(limpia_linea(linea)); false si no queda. Valen hasta la
-    // siguiente llamada. Los lectores por bloques los sacan de una pasada.
-    virtual bool siguiente_campos(campos& c) {
-        std::string_view linea;
-        if (!siguiente(linea)) return false;
-        c = divide_linea(limpia_linea(linea));
-        return true;
-    }
+    // siguiente_campos: los campos de la siguiente linea (divide_directa);
+    // false si no queda. Valen hasta la siguiente llamada.
+    virtual bool siguiente_campos(campos& c) = 0;
     // rebobina: vuelve a la primera linea; false si la fuente no lo permite.
     virtual bool rebobina() = 0;
     // fallo: si una lectura fallo (la fuente no se pudo leer entera).
@@ -45,14 +36,17 @@ inline constexpr std::size_t TAMANO_BLOQUE = 1 << 16;
 // Lectura al modo DOS por bloques, comun a la fuente en un archivo y en
 // memoria: cada bloque se recorta en un Ctrl-Z y lleva tras su ultimo byte un
 // LF centinela. Una linea entera dentro del bloque y sin CR antes de su ";"
-// (salvo el de su CR LF) se divide en campos de una sola pasada y sin copia;
-// las que cruzan de un bloque a otro o tienen CR sueltos se copian sin sus CR
-// (el camino lento). Quien derive da la lectura de bytes y el rebobinado.
+// (salvo el de su CR LF) se divide en campos alli mismo, sin copia; las que
+// cruzan de un bloque a otro o tienen CR sueltos se copian sin sus CR a un
+// bufer con su propio centinela y relleno, y se dividen igual (el camino
+// lento). Quien derive da la lectura de bytes y el rebobinado.
 class lector_bloques : public lector_lineas {
 public:
     // tamano_bloque de al menos 3 bytes, los de la marca de orden.
     explicit lector_bloques(std::size_t tamano_bloque = TAMANO_BLOQUE);
-    bool siguiente(std::string_view& linea) final;
+    // siguiente: deja en linea la siguiente linea sin su LF ni sus CR; false
+    // si no queda. La vista vale hasta la siguiente llamada.
+    bool siguiente(std::string_view& linea);
     bool siguiente_campos(campos& c) final;
     bool rebobina() final;
     bool fallo() const final { return error_; }
@@ -66,7 +60,8 @@ protected:
 private:
     bool rellena();
     // campos_por_el_camino_lento: siguiente_campos tras rellenar el bloque,
-    // o con la linea copiada por siguiente.
+    // o de la linea copiada por siguiente a copia_, tras la que se ponen su
+    // LF, un centinela y el relleno de la division.
     bool campos_por_el_camino_lento(campos& c);
     // pon_centinela: el LF tras el ultimo byte y ceros en el relleno, que la
     // division lee y el bloque no llena.
@@ -80,7 +75,7 @@ private:
     bool agotado_ = false;           // no hay mas bytes que leer (final o Ctrl-Z)
     bool al_principio_ = true;       // el proximo bloque es el primero de la fuente
     bool error_ = false;
-    std::string copia_;  // la linea cuando no se puede dar sin copiarla
+    std::string copia_;  // la linea cuando no se puede dar sin copiarla, y su relleno
 };
 
 // Fuente en memoria: el texto entero de un archivo DOS, leido por bloques

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace hc12 {
 
@@ -364,50 +366,55 @@ inline constexpr std::array<std::uint64_t, 6> mascara_texto = [] {
 static_assert(mascara_texto[1] == 0xFF0000000000 && mascara_texto[5] == 0xFFFFFFFFFF00);
 }  // namespace detalle
 
-// es_token: indice 0..199 de la mnemonica igual a cadena, o -1. Comparacion
-// exacta y sensible a mayusculas, por la clave empaquetada del texto.
-constexpr int es_token(std::string_view cadena) {
-    // Toda mnemonica tiene de 1 a 5 caracteres y empieza por una mayuscula.
-    if (cadena.empty() || cadena.size() > 5 || cadena[0] < 'A' || cadena[0] > 'Z') return -1;
-    const std::uint64_t k = detalle::clave(cadena);
-    for (std::size_t c = detalle::casilla(k);; c = (c + 1) % detalle::CASILLAS) {
-        const std::uint64_t x = detalle::dispersion[c];
-        if ((x & detalle::BITS_CLAVE) == k) return static_cast<int>(x >> 48);
-        if (x == 0) return -1;
-    }
-}
+// texto_buscado: el texto que recibe es_token y cuantos bytes pueden leerse
+// desde su principio. Un texto cualquiera da solo los suyos; un tipo que
+// garantiza una holgura tras su principio (su T::LEGIBLES, como el campo de
+// una linea) da la suya, y es_token lee entonces su clave de una vez.
+struct texto_buscado {
+    template <class T>
+        requires std::convertible_to<const T&, std::string_view>
+    constexpr texto_buscado(const T& t) : texto(t), legibles(texto.size()) {}
+    template <class T>
+        requires(T::LEGIBLES >= 8)
+    constexpr texto_buscado(const T& t) : texto(t.data(), t.size()), legibles(T::LEGIBLES) {}
+    std::string_view texto;
+    std::size_t legibles;
+};
 
-// es_token_con_relleno: es_token(cadena) para un texto tras cuyo principio
-// pueden leerse 8 bytes (un campo de una linea dentro de un bloque leido, que
-// lleva relleno tras su centinela). La clave sale de una sola lectura de 8
-// bytes, con los bytes tras el texto anulados por una mascara, en lugar de
-// cinco lecturas de un byte: en cada linea se pregunta por una o dos
-// palabras, y las cinco lecturas eran la mitad del tiempo de es_token. Da lo
-// mismo que es_token; una prueba de propiedades compara las dos.
-inline int es_token_con_relleno(std::string_view cadena) {
-#if defined(__GNUC__)
-    if constexpr (std::endian::native == std::endian::little) {
-        const std::size_t n = cadena.size();
-        if (n - 1 >= 5 || static_cast<unsigned char>(cadena[0] - 'A') > 'Z' - 'A') return -1;
-        std::uint64_t ocho;
-        std::memcpy(&ocho, cadena.data(), sizeof ocho);
-        // El primer caracter queda en el byte 5 y el quinto en el 1, como en
-        // clave; el byte 0 lleva el largo. La mascara sale de una tabla por
-        // el largo, y la primera casilla se lee antes del bucle: en ella esta
-        // casi toda mnemonica, y la busqueda queda en una lectura y una
-        // comparacion.
-        const std::uint64_t k = ((__builtin_bswap64(ocho) >> 16) & detalle::mascara_texto[n]) | n;
-        std::size_t c = detalle::casilla(k);
-        std::uint64_t x = detalle::dispersion[c];
-        while ((x & detalle::BITS_CLAVE) != k) {
-            if (x == 0) return -1;
-            c = (c + 1) % detalle::CASILLAS;
-            x = detalle::dispersion[c];
-        }
-        return static_cast<int>(x >> 48);
+namespace detalle {
+// clave_de_ocho: clave(t) de un texto de 1 a 5 bytes tras cuyo principio
+// pueden leerse 8, de una sola lectura con los bytes tras el texto anulados
+// por una mascara, en lugar de cinco lecturas de un byte: en cada linea se
+// pregunta por una o dos palabras, y las cinco lecturas eran la mitad del
+// tiempo de la busqueda. El primer caracter queda en el byte 5 y el quinto en
+// el 1, como en clave; el byte 0 lleva el largo.
+inline std::uint64_t clave_de_ocho(std::string_view t) {
+    std::uint64_t ocho;
+    std::memcpy(&ocho, t.data(), sizeof ocho);
+    if constexpr (std::endian::native == std::endian::little) ocho = __builtin_bswap64(ocho);
+    return ((ocho >> 16) & mascara_texto[t.size()]) | t.size();
+}
+}  // namespace detalle
+
+// es_token: indice 0..199 de la mnemonica igual al texto, o -1. Comparacion
+// exacta y sensible a mayusculas, por la clave empaquetada del texto. La
+// primera casilla se lee antes del bucle: en ella esta casi toda mnemonica, y
+// la busqueda queda en una lectura y una comparacion.
+constexpr int es_token(texto_buscado t) {
+    const std::string_view cadena = t.texto;
+    const std::size_t n = cadena.size();
+    // Toda mnemonica tiene de 1 a 5 caracteres y empieza por una mayuscula.
+    if (n - 1 >= 5 || static_cast<unsigned char>(cadena[0] - 'A') > 'Z' - 'A') return -1;
+    const std::uint64_t k =
+        !std::is_constant_evaluated() && t.legibles >= 8 ? detalle::clave_de_ocho(cadena) : detalle::clave(cadena);
+    std::size_t c = detalle::casilla(k);
+    std::uint64_t x = detalle::dispersion[c];
+    while ((x & detalle::BITS_CLAVE) != k) {
+        if (x == 0) return -1;
+        c = (c + 1) % detalle::CASILLAS;
+        x = detalle::dispersion[c];
     }
-#endif
-    return es_token(cadena);
+    return static_cast<int>(x >> 48);
 }
 
 // es_directiva: codigo de la directiva de nombre igual a cadena, o

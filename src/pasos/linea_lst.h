@@ -1,11 +1,10 @@
-// Registro de una linea del paso 2: lo que la linea ensambla, en bytes, y lo
-// que el listado necesita para escribir sus campos. El paso 2 lo llena; el
-// listado, los mensajes y la recoleccion del objeto lo leen.
+// Registro de una linea del paso 2: lo que la linea ensambla, en bytes. El
+// paso 2 lo llena; el listado (que recibe aparte los campos de la linea), los
+// mensajes y la recoleccion del objeto lo leen.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "instrucciones/tablas.h"
 #include "operandos/clasificador.h"
@@ -43,18 +42,6 @@ struct cod {
     std::array<std::uint8_t, MAX_BYTES_LINEA> bytes{};
     std::uint8_t bytes_codigo = 0;
     std::uint8_t num_bytes = 0;
-    // Textos de los tres campos: vistas sobre la linea leida, que valen hasta
-    // que se lee la siguiente. relleno: desde el principio de cada uno, tambien
-    // de uno vacio, pueden leerse 16 bytes (campos::relleno; un campo ausente
-    // es entonces CAMPO_AUSENTE), y el listado los copia de 16 en 16.
-    std::string_view eti, tok, ope;
-    bool relleno = false;
 };
-
-// CAMPO_AUSENTE: el texto vacio de un campo ausente en un registro con
-// relleno, con sus 16 bytes legibles como los de los demas campos, para que
-// el listado los copie igual, sin mirar si el campo esta.
-inline constexpr char RELLENO_CAMPO_AUSENTE[16] = {};
-inline constexpr std::string_view CAMPO_AUSENTE{RELLENO_CAMPO_AUSENTE, 0};
 
 }  // namespace hc12

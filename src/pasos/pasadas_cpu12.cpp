@@ -16,8 +16,8 @@ namespace {
 // Un archivo abierto de la pasada: el principal abajo y los incluidos
 // encima, uno por nivel (solo el de arriba se lee).
 struct nivel {
-    std::unique_ptr<lector_lineas> propio;  // el de un incluido; el principal no es de la pila
-    lector_lineas* lector = nullptr;
+    std::unique_ptr<lector_bloques> propio;  // el de un incluido; el principal no es de la pila
+    lector_bloques* lector = nullptr;
     std::string ruta;  // vacia en el principal
     identidad_fuente identidad;
     std::int64_t linea = 0;
@@ -91,7 +91,7 @@ void abre_inclusion(std::vector<nivel>& pila, salidas_cpu12& s, linea_cpu12& l, 
 
 // pasada: lee la fuente entera (con sus inclusiones) hasta END o su final.
 // false si la fuente principal no se pudo rebobinar o leer.
-bool pasada(lector_lineas& fuente, estado_cpu12& e, bool primera, linea_cpu12& l, salidas_cpu12& s,
+bool pasada(lector_bloques& fuente, estado_cpu12& e, bool primera, linea_cpu12& l, salidas_cpu12& s,
             receptor& r) {
     if (!fuente.rebobina()) return false;
     empieza_pasada(e, primera);
@@ -158,10 +158,7 @@ struct receptor_final final : receptor {
         rec.destino = &escritor;
     }
     void linea(const linea_cpu12& l, std::string_view archivo, std::int64_t numero) override {
-        if (l.campos.token || l.campos.etiqueta || l.faltas.empty()) {
-            linea_listado_cpu12(l, texto);
-            s.listado.escribe_linea(texto);
-        }
+        if (l.campos.token || l.campos.etiqueta || l.faltas.empty()) escribe_linea_listado_cpu12(l, s.listado, texto);
         for (const diagnostico& d : l.faltas) {
             const std::string m = "ERROR: " + mensaje_de(d) + "\n";
             s.listado.escribe_linea("****\t" + m);
@@ -184,7 +181,7 @@ struct receptor_final final : receptor {
 
 }  // namespace
 
-bool ensambladura_cpu12::mide(lector_lineas& fuente, salidas_cpu12& s) {
+bool ensambladura_cpu12::mide(lector_bloques& fuente, salidas_cpu12& s) {
     // Cada medida crece algun tamano o cambia algun valor hasta asentarse;
     // los tamanos solo crecen (de 1 a 3 bytes), asi que bastan pocas mas que
     // dos por tamano variable. El tope solo corta fuentes cuyos errores
@@ -198,7 +195,7 @@ bool ensambladura_cpu12::mide(lector_lineas& fuente, salidas_cpu12& s) {
     }
 }
 
-resultado_cpu12 ensambladura_cpu12::final(lector_lineas& fuente, salidas_cpu12& s) {
+resultado_cpu12 ensambladura_cpu12::final(lector_bloques& fuente, salidas_cpu12& s) {
     resultado_cpu12 r;
     r.pasadas = ++pasadas_;
     receptor_final f{s, r};
@@ -223,7 +220,7 @@ resultado_cpu12 ensambladura_cpu12::final(lector_lineas& fuente, salidas_cpu12& 
     return r;
 }
 
-resultado_cpu12 ensambla_cpu12(lector_lineas& fuente, salidas_cpu12& s) {
+resultado_cpu12 ensambla_cpu12(lector_bloques& fuente, salidas_cpu12& s) {
     ensambladura_cpu12 a;
     if (!a.mide(fuente, s)) {
         resultado_cpu12 r;

@@ -26,7 +26,7 @@ struct identidad_fuente {
 // Lo que da abrir un archivo incluido.
 struct apertura {
     enum class estado { ABIERTO, NO_ENCONTRADO, NO_LEGIBLE } como = estado::NO_ENCONTRADO;
-    std::unique_ptr<lector_lineas> lector;  // si se abrio
+    std::unique_ptr<lector_bloques> lector;  // si se abrio
     std::string ruta;    // con la que se abrio (o se busco por ultima vez)
     identidad_fuente identidad;
     std::string razon;   // la del sistema, si no se abrio
@@ -65,9 +65,9 @@ struct resultado_cpu12 {
 class ensambladura_cpu12 {
 public:
     // mide: false si la fuente no se pudo leer o rebobinar.
-    bool mide(lector_lineas& fuente, salidas_cpu12& s);
+    bool mide(lector_bloques& fuente, salidas_cpu12& s);
     // final: la pasada que lista, informa y recoge el objeto.
-    resultado_cpu12 final(lector_lineas& fuente, salidas_cpu12& s);
+    resultado_cpu12 final(lector_bloques& fuente, salidas_cpu12& s);
 
 private:
     estado_cpu12 e_;
@@ -76,6 +76,6 @@ private:
 };
 
 // ensambla_cpu12: las dos cosas seguidas.
-resultado_cpu12 ensambla_cpu12(lector_lineas& fuente, salidas_cpu12& s);
+resultado_cpu12 ensambla_cpu12(lector_bloques& fuente, salidas_cpu12& s);
 
 }  // namespace hc12

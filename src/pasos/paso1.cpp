@@ -42,7 +42,7 @@ void linea_directiva(ensamblado& e, directiva d, const campos& c) {
 
 void paso1_linea(ensamblado& e, const campos& c) {
     if (!c.token) return;  // linea sin campos: no aporta nada
-    const int indice = indice_token(c);
+    const int indice = es_token(c.token);
     const directiva d = indice == -1 ? es_directiva(*c.token) : NO_ES_DIRECTIVA;
     if (c.etiqueta && d != DIR_EQU) define_etiqueta(e, *c.etiqueta, e.con_loc);
     if (indice != -1) linea_instruccion(e, indice, c);

@@ -176,16 +176,12 @@ void pon_constante(cod& l, directiva d, std::int32_t valor) {
 
 void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     l = cod{};
-    l.eti = c.etiqueta.value_or(CAMPO_AUSENTE);
-    l.tok = c.token.value_or(CAMPO_AUSENTE);
-    l.ope = c.operando.value_or(CAMPO_AUSENTE);
-    l.relleno = c.relleno;
     l.contador = e.con_loc;
     if (!c.token) return;  // linea sin campos: nada que codificar
     if (c.etiqueta && !etiqueta_valida(e, *c.etiqueta)) fija_error(e, l, ERR_ETIQUETA_NO_VALIDA);
     const operando_resuelto r = resuelve(e, c);
     if (r.indefinida) return fija_error(e, l, ERR_ETIQUETA_NO_DEFINIDA);
-    const int indice = indice_token(c);
+    const int indice = es_token(c.token);
     if (indice != -1) return linea_instruccion(e, l, indice, r);
     const directiva d = es_directiva(*c.token);
     if (d != NO_ES_DIRECTIVA) return linea_directiva(e, l, d, r.leido);

@@ -3,7 +3,7 @@
 // mismo archivo, y crear el objeto en un temporal que despues sustituye de una
 // vez al de su nombre. Cada sistema lo da en su propio archivo
 // (archivo_posix.cpp, archivo_windows.cpp); la lectura y la escritura al modo
-// DOS son comunes (archivo_dos.cpp).
+// DOS son comunes (fuente/lector_archivo.cpp, salida/archivo_dos.cpp).
 //
 // Los nombres llegan en UTF-8 y sin bytes 0 (eso lo comprueba la parte comun).
 #pragma once
@@ -82,6 +82,11 @@ void olvida_error();
 int error_del_sistema();
 // es_no_encontrado: si el codigo dice que el archivo (o su carpeta) no existe.
 bool es_no_encontrado(int codigo);
+// anota_error: guarda en causa el error del sistema de un fallo, si es el
+// primero.
+inline void anota_error(int& causa) {
+    if (causa == 0) causa = error_del_sistema();
+}
 // texto_del_error: la razon que da el sistema para ese codigo, sin punto ni
 // fin de linea al final.
 std::string texto_del_error(int codigo);

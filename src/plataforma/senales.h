@@ -4,6 +4,8 @@
 // para Ctrl-C, Ctrl-Break y el cierre de la ventana (senales_windows.cpp).
 #pragma once
 
+#include <string>
+
 namespace hc12 {
 
 // instala_senales: en POSIX, SIGINT, SIGTERM, SIGHUP y SIGQUIT restauran y
@@ -16,8 +18,18 @@ void instala_senales();
 // consola; corre tambien al salir del programa normalmente.
 void al_terminar(void (*restaura)());
 
-// registra_temporal: ruta del temporal que se borra si una senal corta la
-// ejecucion; nullptr cuando ya no hay ninguno. La cadena debe seguir viva.
-void registra_temporal(const char* ruta);
+// vigila_temporal: mientras vive, una senal que corte la ejecucion borra el
+// temporal de esa ruta. Hay a lo sumo uno a la vez (el del objeto en curso);
+// el manejador de la senal lo lee de donde lo deja el constructor.
+class vigila_temporal {
+public:
+    explicit vigila_temporal(std::string ruta);
+    ~vigila_temporal();
+    vigila_temporal(const vigila_temporal&) = delete;
+    vigila_temporal& operator=(const vigila_temporal&) = delete;
+
+private:
+    std::string ruta_;
+};
 
 }  // namespace hc12

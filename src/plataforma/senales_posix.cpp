@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <unistd.h>
+#include <utility>
 
 namespace hc12 {
 namespace {
@@ -44,6 +45,8 @@ void instala_senales() {
 
 void al_terminar(void (*restaura)()) { restauracion = restaura; }
 
-void registra_temporal(const char* ruta) { temporal = ruta; }
+vigila_temporal::vigila_temporal(std::string ruta) : ruta_(std::move(ruta)) { temporal = ruta_.c_str(); }
+
+vigila_temporal::~vigila_temporal() { temporal = nullptr; }
 
 }  // namespace hc12

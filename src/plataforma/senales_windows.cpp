@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "plataforma/texto_windows.h"
 
@@ -39,9 +40,11 @@ void instala_senales() {
 
 void al_terminar(void (*restaura)()) { restauracion = restaura; }
 
-void registra_temporal(const char* ruta) {
+vigila_temporal::vigila_temporal(std::string ruta) : ruta_(std::move(ruta)) {
     temporal = nullptr;
-    if (ruta && utf16_de(ruta, nombre_temporal)) temporal = nombre_temporal.c_str();
+    if (utf16_de(ruta_, nombre_temporal)) temporal = nombre_temporal.c_str();
 }
+
+vigila_temporal::~vigila_temporal() { temporal = nullptr; }
 
 }  // namespace hc12

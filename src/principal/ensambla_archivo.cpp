@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "plataforma/archivo_dos.h"
+#include "fuente/lector_archivo.h"
 #include "principal/ensamblador.h"
 #include "principal/nombres.h"
 #include "plataforma/archivo_sistema.h"
-#include "principal/paso2_en.h"
 #include "pasos/pasadas_cpu12.h"
+#include "pasos/bucle_paso2.h"
+#include "salida/salidas_paso2.h"
+#include "salida/archivo_dos.h"
 #include "salida/srec.h"
 
 namespace hc12 {
@@ -39,9 +41,8 @@ void paso2_y_objeto(lector_archivo& fuente, ensamblado& e, escritor_dos& listado
                     sumidero& mensajes) {
     objeto_temporal objeto;
     crea_temporal(d.objeto, fuente.fd, objeto);  // su fallo se informa al final
-    const std::string modulo = nombre_modulo(d.objeto);
-    salidas_paso2 s{listado, mensajes, objeto.w, modulo};
-    bool listado_bien = ejecuta_paso2_en(fuente, e, s, listado, objeto.w);
+    salidas_paso2 s{listado, mensajes, objeto.w, nombre_modulo(d.objeto)};
+    bool listado_bien = ejecuta_paso2(fuente, e, s);
     listado_bien = listado.cierra() && listado_bien;
     d.errores = e.con_errores;
     if (fuente.fallo()) {
@@ -51,13 +52,13 @@ void paso2_y_objeto(lector_archivo& fuente, ensamblado& e, escritor_dos& listado
         return falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
     }
     if (!listado_bien || e.con_errores != 0) descarta(objeto);
-    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa);
+    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa());
     if (e.con_errores != 0) {
         d.final = final_archivo::CON_ERRORES;
         return;
     }
     if (!confirma(objeto, fuente.fd))
-        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa, fuente.fd,
+        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa(), fuente.fd,
                              d.objeto);
     d.final = final_archivo::ENSAMBLADO;
 }
@@ -134,7 +135,7 @@ void final_y_objeto_cpu12(lector_archivo& fuente, ensambladura_cpu12& a, salidas
         return falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
     }
     if (!listado_bien || r.errores != 0) descarta(objeto);
-    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa);
+    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa());
     if (r.errores != 0) {
         d.final = final_archivo::CON_ERRORES;
         return;
@@ -146,7 +147,7 @@ void final_y_objeto_cpu12(lector_archivo& fuente, ensambladura_cpu12& a, salidas
         return;
     }
     if (!confirma(objeto, fuente.fd))
-        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa, fuente.fd, d.objeto);
+        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa(), fuente.fd, d.objeto);
     d.final = final_archivo::ENSAMBLADO;
 }
 
@@ -187,7 +188,7 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const 
         return d;
     }
     if (!crea_archivo(d.listado, fuente.fd, listado))
-        falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa, fuente.fd, d.listado);
+        falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa(), fuente.fd, d.listado);
     else if (idioma == lenguaje::CPU12)
         final_y_objeto_cpu12(fuente, completo, medidas, abridor, listado, d, mensajes);
     else

@@ -2,7 +2,8 @@
 
 #include "fuente/linea.h"
 #include "pasos/paso1.h"
-#include "principal/paso2_en.h"
+#include "pasos/bucle_paso2.h"
+#include "salida/salidas_paso2.h"
 #include "pasos/pasadas_cpu12.h"
 
 namespace hc12 {
@@ -16,10 +17,6 @@ void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
         paso1_linea(e, c);
         if (es_fin_de_paso(c)) break;
     }
-}
-
-bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s) {
-    return ejecuta_paso2_en(fuente, e, s, s.listado, s.objeto);
 }
 
 resultado_memoria ensambla_en_memoria(std::string_view texto, std::string_view nombre_objeto,
@@ -42,9 +39,8 @@ resultado_memoria ensambla_en_memoria(std::string_view texto, std::string_view n
     ejecuta_paso1(fuente, e);
     fuente.rebobina();
     sumidero_cadena listado, mensajes, objeto;
-    const std::string modulo = nombre_modulo(nombre_objeto);
-    salidas_paso2 s{listado, mensajes, objeto, modulo};
-    ejecuta_paso2_en(fuente, e, s, listado, objeto);
+    salidas_paso2 s{listado, mensajes, objeto, nombre_modulo(nombre_objeto)};
+    ejecuta_paso2(fuente, e, s);
     resultado_memoria r;
     r.listado = std::move(listado.texto);
     r.mensajes = std::move(mensajes.texto);

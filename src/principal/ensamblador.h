@@ -9,35 +9,15 @@
 
 #include "fuente/lector.h"
 #include "pasos/ensamblado.h"
-#include "pasos/linea_lst.h"
 #include "principal/lenguaje.h"
 #include "salida/sumidero.h"
 
 namespace hc12 {
 
-// ejecuta_paso1: lee la fuente hasta END o su final y llena la tabla de simbolos.
+// ejecuta_paso1: lee la fuente hasta END o su final y llena la tabla de
+// simbolos. (El paso 2 es ejecuta_paso2, de pasos/bucle_paso2.h, con el
+// destino del programa, salidas_paso2, o con el de quien quiera mirarlo.)
 void ejecuta_paso1(lector_lineas& fuente, ensamblado& e);
-
-// observador_paso2: ve el registro de cada linea del paso 2 ya listada y
-// recogida, con el estado de la ensambladura tras ella (las pruebas miran asi
-// lo que hace el paso 2 de verdad).
-struct observador_paso2 {
-    virtual ~observador_paso2() = default;
-    virtual void linea(const cod& linea_lst, const ensamblado& e) = 0;
-};
-
-// Destinos del paso 2.
-struct salidas_paso2 {
-    sumidero& listado;    // lineas del listado y su pie
-    sumidero& mensajes;   // un mensaje por linea con error
-    sumidero& objeto;     // registros S; sirven solo si al final no hay errores
-    std::string_view modulo;  // nombre del modulo (nombre_simple) para el S0
-    observador_paso2* observador = nullptr;  // si lo hay, ve cada linea
-};
-
-// ejecuta_paso2: codifica y lista cada linea, recoge los bytes y escribe el
-// pie. Se detiene si una escritura del listado falla; devuelve false entonces.
-bool ejecuta_paso2(lector_lineas& fuente, ensamblado& e, salidas_paso2& s);
 
 // Resultado de una ensambladura entera en memoria.
 struct resultado_memoria {

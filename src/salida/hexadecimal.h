@@ -5,19 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
-#include <string_view>
 
 namespace hc12 {
-
-// Texto de longitud acotada en la pila, para los campos cortos del listado:
-// quien lo llena escribe en c a lo sumo N bytes y deja su largo en n.
-template <std::size_t N>
-struct texto_corto {
-    std::string_view vista() const { return {c, n}; }
-    char c[N];
-    std::size_t n = 0;
-};
 
 // Las dos cifras de cada byte, juntas para escribirlas de una vez.
 inline constexpr std::array<std::array<char, 2>, 256> cifras_de_byte = [] {
@@ -32,27 +21,6 @@ static_assert(cifras_de_byte[0xA7][0] == 'A' && cifras_de_byte[0xA7][1] == '7');
 inline char* escribe_byte(char* p, std::uint32_t b) {
     std::memcpy(p, cifras_de_byte[b & 0xFF].data(), 2);
     return p + 2;
-}
-
-// agrega_byte: anade un byte en dos cifras hexadecimales ("%.2X").
-template <class Texto>
-void agrega_byte(Texto& s, std::uint8_t b) {
-    s.push_back("0123456789ABCDEF"[b >> 4]);
-    s.push_back("0123456789ABCDEF"[b & 0xF]);
-}
-
-// agrega_hex: anade valor en hexadecimal con al menos cifras digitos (de 1 a
-// 8 por la izquierda se rellena con ceros).
-template <class Texto>
-void agrega_hex(Texto& s, std::uint32_t valor, int cifras) {
-    char buf[16];
-    int n = 0;  // cifras escritas desde el final de buf
-    do {
-        buf[15 - n++] = "0123456789ABCDEF"[valor & 0xF];
-        valor >>= 4;
-    } while (valor != 0);
-    while (n < cifras && n < 16) buf[15 - n++] = '0';
-    s.append(buf + 16 - n, static_cast<std::size_t>(n));
 }
 
 }  // namespace hc12

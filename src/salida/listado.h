@@ -2,60 +2,85 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "fuente/linea.h"
 #include "pasos/linea_lst.h"
 #include "salida/hexadecimal.h"
 #include "salida/sumidero.h"
 
 namespace hc12 {
 
-// El texto de codigo mas largo: TAB, 4 cifras, blanco, 4 cifras y TAB.
-using texto_de_codigo = texto_corto<16>;
-
-// Bytes que el formato de una linea del listado puede escribir tras ella
-// (luego se escribe encima su fin o la linea siguiente): copiar cada campo
-// corto en un tramo de largo fijo, aunque sobre, ahorra los saltos por su
-// largo. El destino ha de dar sitio para ellos.
-inline constexpr std::size_t HOLGURA_LISTADO = 16;
-
-// texto_codigo: campo del codigo de operacion seguido del campo del operando,
-// escritos con las cifras de los bytes de la linea; vacio para una linea con
-// error.
-texto_de_codigo texto_codigo(const cod& linea_lst);
-
-// cota_linea: bytes que a lo sumo ocupa la linea del listado del registro
-// sin su fin: la direccion (4), el texto de codigo mas largo (11), los TAB
-// entre campos (3) y los campos. Sirve para reservar sitio antes de saber el
-// largo exacto, que da formatea_linea al acabar.
-inline std::size_t cota_linea(const cod& linea_lst) {
-    return 18 + linea_lst.eti.size() + linea_lst.tok.size() + linea_lst.ope.size();
+// cota_linea: bytes que a lo sumo escribe formatea_linea para una linea con
+// estos campos: la direccion (4), el texto de codigo mas largo (11), los TAB
+// entre campos (3) y los campos, el ultimo copiado de una vez con todos sus
+// bytes legibles (campo::LEGIBLES), aunque sobren. Sirve para reservar sitio
+// antes de saber el largo exacto, que da formatea_linea al acabar.
+inline std::size_t cota_linea(const campos& c) {
+    return 18 + c.etiqueta.size() + c.token.size() + c.operando.size() + campo::LEGIBLES;
 }
 
-// formatea_linea: la linea del listado del registro sin su fin en p, que da
-// sitio para cota_linea bytes mas HOLGURA_LISTADO; devuelve lo que sigue a
-// ella. La direccion, el texto de codigo y los tres campos, separados por
-// TAB. Puede escribir hasta HOLGURA_LISTADO bytes tras la linea: el ultimo
-// campo, copiado de 16 en 16.
-char* formatea_linea(const cod& linea_lst, char* p);
+// escribe_codigo: el texto de codigo de una linea sin error en p; lo que
+// sigue. Son sus bytes en hexadecimal: "\t", los del codigo de operacion y
+// un blanco si los hay, los demas (los del operando o los datos), y "\t".
+inline char* escribe_codigo(char* p, const std::uint8_t* b, std::size_t codigo, std::size_t todos) {
+    *p++ = '\t';
+    for (std::size_t i = 0; i < codigo; ++i) p = escribe_byte(p, b[i]);
+    if (codigo > 0) *p++ = ' ';
+    for (std::size_t i = codigo; i < todos; ++i) p = escribe_byte(p, b[i]);
+    *p++ = '\t';
+    return p;
+}
 
-// linea_listado: la linea entera del listado del registro, terminada en
-// "\n": la direccion, el texto de codigo y los tres campos.
-void linea_listado(const cod& linea_lst, std::string& linea);
+// pon_campo: el campo en p; lo que sigue. Uno de hasta campo::LEGIBLES bytes
+// (casi todos) se copia con una sola copia de ese largo, sin saltos por su
+// largo, que cambia de una linea a otra y fallaban la prediccion: escribe
+// hasta campo::LEGIBLES bytes desde p (lo que sobra lo tapa lo que sigue, o
+// cae en la cota de la linea). Un texto sin esa garantia se copia tal cual.
+inline char* pon_campo(char* p, const campo& c) {
+    const std::size_t n = c.size();
+    if (n <= campo::LEGIBLES) std::memcpy(p, c.data(), campo::LEGIBLES);
+    else std::memcpy(p, c.data(), n);
+    return p + n;
+}
+inline char* pon_campo(char* p, std::string_view t) {
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    return p + t.size();
+}
 
-// escribe_linea_listado: esa misma linea escrita en el listado, de una vez en
-// su bufer si el listado lo da (en respaldo, y de alli al listado, si no).
-// Con el tipo concreto del listado (un destino final) sus llamadas de cada
-// linea son directas y en linea.
+// formatea_linea_de: la disposicion de una linea del listado, la misma en
+// los dos lenguajes: la direccion (sus 16 bits bajos), el texto de codigo (o
+// solo su TAB en una linea con error) y los tres campos, separados por TAB.
+// Escribe en p sin el fin de linea y devuelve lo que sigue.
+template <class Campo>
+char* formatea_linea_de(char* p, std::int32_t direccion, bool con_error, const std::uint8_t* bytes,
+                        std::size_t codigo, std::size_t todos, const Campo& etiqueta, const Campo& token,
+                        const Campo& operando) {
+    const std::uint32_t dir = static_cast<std::uint32_t>(direccion);
+    p = escribe_byte(escribe_byte(p, dir >> 8), dir);
+    if (con_error) *p++ = '\t';
+    else p = escribe_codigo(p, bytes, codigo, todos);
+    *p++ = '\t';
+    p = pon_campo(p, etiqueta);
+    *p++ = '\t';
+    p = pon_campo(p, token);
+    *p++ = '\t';
+    return pon_campo(p, operando);
+}
+
+// formatea_linea: la linea del listado del registro y los campos de su
+// linea, sin su fin, en p, que da sitio para cota_linea bytes; devuelve lo
+// que sigue a ella.
+char* formatea_linea(const cod& linea_lst, const campos& c, char* p);
+
+// escribe_linea_listado: esa misma linea, con su fin, escrita en el listado.
 template <class Listado>
-void escribe_linea_listado(const cod& linea_lst, Listado& listado, std::string& respaldo) {
-    if (char* p = listado.reserva_linea(cota_linea(linea_lst) + HOLGURA_LISTADO)) {
-        listado.cierra_linea(static_cast<std::size_t>(formatea_linea(linea_lst, p) - p));
-        return;
-    }
-    linea_listado(linea_lst, respaldo);
-    listado.escribe_linea(respaldo);
+void escribe_linea_listado(const cod& linea_lst, const campos& c, Listado& listado,
+                           std::string& respaldo) {
+    escribe_formateada(listado, cota_linea(c), respaldo,
+                       [&](char* p) { return formatea_linea(linea_lst, c, p); });
 }
 
 // mensaje_error: mensaje de consola de un error, con su "\n"; vacio para

@@ -1,34 +1,24 @@
 #include "salida/listado_cpu12.h"
 
-#include "salida/hexadecimal.h"
+#include "salida/listado.h"
 
 namespace hc12 {
 
-void linea_listado_cpu12(const linea_cpu12& l, std::string& linea) {
-    linea.clear();
-    agrega_hex(linea, static_cast<std::uint32_t>(l.direccion) & 0xFFFF, 4);
-    linea.push_back('\t');
-    // Como en el lenguaje por omision: el codigo entre dos TAB, y nada en
-    // una linea con error.
-    if (l.faltas.empty()) {
-        for (std::size_t i = 0; i < l.bytes.size(); ++i) {
-            agrega_byte(linea, l.bytes[i]);
-            if (i + 1 == l.bytes_codigo) linea.push_back(' ');
-        }
-        linea.push_back('\t');
-    }
-    linea.push_back('\t');
+void escribe_linea_listado_cpu12(const linea_cpu12& l, sumidero& listado, std::string& respaldo) {
     const campos_cpu12& c = l.campos;
-    if (c.etiqueta) linea.append(c.etiqueta->texto);
-    linea.push_back('\t');
-    if (c.token) linea.append(c.token->texto);
-    linea.push_back('\t');
-    if (c.operando) linea.append(c.operando->texto);
-    if (c.resto) {
-        linea.push_back(' ');
-        linea.append(c.resto->texto);
+    const auto texto = [](const std::optional<campo_cpu12>& x) { return x ? x->texto : std::string_view{}; };
+    const std::string_view etiqueta = texto(c.etiqueta), token = texto(c.token);
+    std::string_view operando = texto(c.operando);
+    if (c.operando && c.resto) {
+        const char* fin = c.resto->texto.data() + c.resto->texto.size();
+        operando = std::string_view(operando.data(), static_cast<std::size_t>(fin - operando.data()));
     }
-    linea.push_back('\n');
+    const bool con_error = !l.faltas.empty();
+    const std::size_t cota = 4 + 3 + 2 * l.bytes.size() + 2 + etiqueta.size() + token.size() + operando.size() + 3;
+    escribe_formateada(listado, cota, respaldo, [&](char* p) {
+        return formatea_linea_de(p, l.direccion, con_error, l.bytes.data(), l.bytes_codigo, l.bytes.size(),
+                                 etiqueta, token, operando);
+    });
 }
 
 }  // namespace hc12

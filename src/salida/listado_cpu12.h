@@ -7,12 +7,14 @@
 #include <string>
 
 #include "pasos/cpu12.h"
+#include "salida/sumidero.h"
 
 namespace hc12 {
 
-// linea_listado_cpu12: la linea entera, terminada en "\n". El codigo es el
-// del codigo de operacion ("%.2X " o "%.4X ") y tras el los demas bytes; en
-// una linea de datos, solo sus bytes; vacio en una linea con error.
-void linea_listado_cpu12(const linea_cpu12& l, std::string& linea);
+// escribe_linea_listado_cpu12: la linea, con su fin, escrita en el listado.
+// El codigo es el del codigo de operacion ("%.2X " o "%.4X ") y tras el los
+// demas bytes; en una linea de datos, solo sus bytes; nada en una linea con
+// error. Lo que sobra tras el operando va en su mismo campo.
+void escribe_linea_listado_cpu12(const linea_cpu12& l, sumidero& listado, std::string& respaldo);
 
 }  // namespace hc12

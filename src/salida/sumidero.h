@@ -46,6 +46,25 @@ struct sumidero {
     virtual bool bien() const { return true; }
 };
 
+// escribe_formateada: una linea de a lo sumo cota bytes sin su fin, que
+// formatea(p) escribe desde p y devuelve lo que le sigue: de una vez en el
+// bufer del destino si lo da (reserva_linea), y si no en respaldo, y de alli
+// al destino. Es el unico camino de las lineas del listado y de los S1; con
+// el tipo concreto de un destino final, la reserva y el cierre de cada linea
+// son llamadas directas y en linea.
+template <class Destino, class Formato>
+void escribe_formateada(Destino& destino, std::size_t cota, std::string& respaldo, Formato formatea) {
+    if (char* p = destino.reserva_linea(cota)) {
+        destino.cierra_linea(static_cast<std::size_t>(formatea(p) - p));
+        return;
+    }
+    respaldo.resize(cota + 1);
+    const std::size_t n = static_cast<std::size_t>(formatea(respaldo.data()) - respaldo.data());
+    respaldo.resize(n + 1);
+    respaldo[n] = '\n';
+    destino.escribe_linea(respaldo);
+}
+
 // Destino en memoria.
 struct sumidero_cadena final : sumidero {
     void escribe(std::string_view t) override { texto.append(t); }

@@ -24,6 +24,14 @@ constexpr std::uint64_t aleatorio_menor_que(std::uint64_t& estado, std::uint64_t
     return siguiente_aleatorio(estado) % n;
 }
 
+// azar: la misma serie como objeto que se lleva a donde haga falta:
+// azar(n) da un numero de 0 a n - 1.
+struct azar {
+    explicit azar(std::uint64_t semilla) : estado(semilla) {}
+    std::uint64_t operator()(std::uint64_t n) { return aleatorio_menor_que(estado, n); }
+    std::uint64_t estado;
+};
+
 // La serie de splitmix64 desde la semilla 0: asi un cambio de las constantes
 // no pasa inadvertido.
 static_assert([] {

@@ -11,8 +11,10 @@
 #include "fuente/lector.h"
 #include "pasos/ensamblado.h"
 #include "pasos/linea_lst.h"
+#include "pasos/bucle_paso2.h"
 #include "principal/ensamblador.h"
 #include "salida/listado.h"
+#include "salida/salidas_paso2.h"
 
 namespace hc12::prueba {
 
@@ -62,9 +64,9 @@ inline std::int32_t desplazamiento_de(const cod& l) {
 }
 
 struct linea_codificada {
-    cod registro;          // sin sus textos, que no valen tras la siguiente lectura
+    cod registro;
     std::string etiqueta;  // copia del campo de etiqueta
-    std::string codigo;    // texto de codigo del listado
+    std::string codigo;    // texto de codigo de su linea del listado
     std::int64_t errores_tras_linea = 0;
 };
 
@@ -73,19 +75,30 @@ struct ensambladura {
     std::vector<linea_codificada> lineas;
 };
 
-// Observador que guarda cada linea del paso 2.
-struct guarda_lineas final : observador_paso2 {
-    explicit guarda_lineas(std::vector<linea_codificada>& l) : lineas(l) {}
-    void linea(const cod& l, const ensamblado& e) override {
-        linea_codificada c;
-        c.registro = l;
-        c.etiqueta = std::string(l.eti);
-        c.registro.eti = c.registro.tok = c.registro.ope = {};
-        c.codigo = std::string(texto_codigo(l).vista());
-        c.errores_tras_linea = e.con_errores;
-        lineas.push_back(c);
+// Destino del paso 2 que guarda cada linea y la pasa al del programa.
+struct guarda_lineas {
+    guarda_lineas(std::vector<linea_codificada>& l, sumidero_cadena& listado, sumidero_cadena& mensajes,
+                  sumidero_cadena& objeto)
+        : lineas(l), listado(listado), salidas(listado, mensajes, objeto, "PRUEBA") {}
+    bool linea(const cod& l, const campos& c, const ensamblado& e) {
+        const bool sigue = salidas.linea(l, c, e);
+        linea_codificada x;
+        x.registro = l;
+        if (c.etiqueta) x.etiqueta = std::string(*c.etiqueta);
+        // El texto de codigo, de la linea que se acaba de listar: tras los
+        // cuatro digitos de la direccion, de su TAB al siguiente (ninguno en
+        // una linea con error).
+        const std::string& t = listado.texto;
+        const std::size_t ini = t.rfind('\n', t.size() - 2) + 1;  // npos + 1: la primera linea
+        if (l.error == SIN_ERROR) x.codigo = t.substr(ini + 4, t.find('\t', ini + 5) + 1 - (ini + 4));
+        x.errores_tras_linea = e.con_errores;
+        lineas.push_back(x);
+        return sigue;
     }
+    bool termina(const ensamblado& e) { return salidas.termina(e); }
     std::vector<linea_codificada>& lineas;
+    const sumidero_cadena& listado;
+    salidas_paso2<sumidero_cadena, sumidero_cadena> salidas;
 };
 
 // ensambla: paso 1 y paso 2 del programa sobre la fuente ("\n" separa las lineas).
@@ -95,9 +108,8 @@ inline ensambladura ensambla(std::string_view fuente) {
     ejecuta_paso1(f, r.e);
     f.rebobina();
     sumidero_cadena listado, mensajes, objeto;
-    guarda_lineas guarda(r.lineas);
-    salidas_paso2 s{listado, mensajes, objeto, "PRUEBA", &guarda};
-    ejecuta_paso2(f, r.e, s);
+    guarda_lineas guarda(r.lineas, listado, mensajes, objeto);
+    ejecuta_paso2(f, r.e, guarda);
     return r;
 }
 

@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../comun/aleatorio.h"
 #include "fuente/lector.h"
 #include "fuente/linea.h"
-#include "plataforma/archivo_dos.h"
+#include "instrucciones/tablas.h"
+#include "fuente/lector_archivo.h"
 
 namespace hc12 {
 namespace {
@@ -24,10 +26,59 @@ struct caso_division {
     const char* operando;
 };
 
-std::string texto(const std::optional<std::string_view>& c) {
+std::string texto(const campo& c) { return c ? "[" + std::string(*c) + "]" : "(ausente)"; }
+std::string texto(std::optional<std::string_view> c) {
     return c ? "[" + std::string(*c) + "]" : "(ausente)";
 }
 std::string texto(const char* c) { return c ? "[" + std::string(c) + "]" : "(ausente)"; }
+
+// Los campos de una linea escrita a mano, como los da la division de
+// referencia (la de abajo).
+struct campos_referencia {
+    std::optional<std::string_view> etiqueta, token, operando;
+};
+
+// divide_referencia: la regla de los campos escrita de la forma mas directa,
+// sobre una linea ya sin sus CR: la parte util llega hasta el primer ";",
+// las palabras las separan blancos y TAB, y de las tres primeras una sola es
+// la mnemonica; de dos, etiqueta y mnemonica si la segunda es una mnemonica,
+// y si no, mnemonica y operando. Las pruebas comparan con ella lo que da el
+// lector.
+campos_referencia divide_referencia(std::string_view linea) {
+    linea = linea.substr(0, linea.find(';'));
+    const auto blanco = [](char x) { return x == ' ' || x == '\t'; };
+    std::vector<std::string_view> p;
+    for (std::size_t i = 0; p.size() < 3;) {
+        while (i < linea.size() && blanco(linea[i])) ++i;
+        if (i == linea.size()) break;
+        std::size_t j = i;
+        while (j < linea.size() && !blanco(linea[j])) ++j;
+        p.push_back(linea.substr(i, j - i));
+        i = j;
+    }
+    campos_referencia c;
+    const std::size_t n = p.size();
+    const std::size_t eti = n == 3 || (n == 2 && es_token(p[1]) != -1) ? 1 : 0;
+    if (eti) c.etiqueta = p[0];
+    if (n > 0) c.token = p[eti];
+    if (n > 1 + eti) c.operando = p[1 + eti];
+    return c;
+}
+
+// campos_de: los campos de una linea como los lee el programa, en textos.
+struct campos_en_texto {
+    std::string etiqueta, token, operando;
+    bool fin = false;  // es_fin_de_paso
+};
+campos_en_texto campos_de(std::string_view linea) {
+    const std::string fuente = std::string(linea) + "\r\n";
+    lector_memoria f(fuente);
+    campos d;
+    EXPECT_TRUE(f.siguiente_campos(d));
+    campos_en_texto r{texto(d.etiqueta), texto(d.token), texto(d.operando), es_fin_de_paso(d)};
+    EXPECT_FALSE(f.siguiente_campos(d));
+    return r;
+}
 
 TEST(DivisionDeLinea, CamposSegunLasPalabras) {
     const caso_division casos[] = {
@@ -52,19 +103,15 @@ TEST(DivisionDeLinea, CamposSegunLasPalabras) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea);
-        const campos r = divide_linea(limpia_linea(c.linea));
-        EXPECT_EQ(texto(r.etiqueta), texto(c.etiqueta));
-        EXPECT_EQ(texto(r.token), texto(c.token));
-        EXPECT_EQ(texto(r.operando), texto(c.operando));
-        // La lectura por campos de una pasada da los mismos.
-        const std::string fuente = std::string(c.linea) + "\r\n";
-        lector_memoria f(fuente);
-        campos d;
-        ASSERT_TRUE(f.siguiente_campos(d));
+        const campos_en_texto r = campos_de(c.linea);
+        EXPECT_EQ(r.etiqueta, texto(c.etiqueta));
+        EXPECT_EQ(r.token, texto(c.token));
+        EXPECT_EQ(r.operando, texto(c.operando));
+        // La division de referencia da los mismos.
+        const campos_referencia d = divide_referencia(c.linea);
         EXPECT_EQ(texto(d.etiqueta), texto(c.etiqueta));
         EXPECT_EQ(texto(d.token), texto(c.token));
         EXPECT_EQ(texto(d.operando), texto(c.operando));
-        EXPECT_FALSE(f.siguiente_campos(d));
     }
 }
 
@@ -78,7 +125,7 @@ TEST(DivisionDeLinea, FinDePaso) {
         {"; END", false},     {"ENDS", false},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(es_fin_de_paso(divide_linea(limpia_linea(c.linea))), c.fin) << c.linea;
+        EXPECT_EQ(campos_de(c.linea).fin, c.fin) << c.linea;
     }
 }
 
@@ -86,9 +133,9 @@ TEST(DivisionDeLinea, FinDePaso) {
 // codigo por mucho que ocupe.
 TEST(DivisionDeLinea, LineaLargaEsUnaSola) {
     const std::string linea = "  NOP ; " + std::string(200, 'x') + " LDAA #1";
-    const campos r = divide_linea(limpia_linea(linea));
-    EXPECT_EQ(texto(r.token), "[NOP]");
-    EXPECT_FALSE(r.operando);
+    const campos_en_texto r = campos_de(linea);
+    EXPECT_EQ(r.token, "[NOP]");
+    EXPECT_EQ(r.operando, "(ausente)");
     const std::string fuente = linea + "\n";
     lector_memoria f(fuente);
     std::string_view l;
@@ -150,6 +197,9 @@ TEST(LecturaDos, MarcaDeOrdenSoloAlPrincipio) {
 using campos_texto = std::vector<std::string>;  // los tres campos de cada linea, seguidos
 
 void anade(campos_texto& r, const campos& c) {
+    for (const campo* x : {&c.etiqueta, &c.token, &c.operando}) r.push_back(texto(*x));
+}
+void anade(campos_texto& r, const campos_referencia& c) {
     for (const auto* x : {&c.etiqueta, &c.token, &c.operando}) r.push_back(texto(*x));
 }
 
@@ -165,26 +215,24 @@ campos_texto campos_leidos(lector_lineas& f) {
     return a;
 }
 
-// campos_por_lineas: los campos de cada linea leida entera, dividida despues.
+// campos_por_lineas: los campos de cada linea leida entera, dividida despues
+// por la division de referencia.
 campos_texto campos_por_lineas(std::string_view fuente) {
     lector_memoria f(fuente);
     campos_texto r;
-    for (std::string_view l; f.siguiente(l);) anade(r, divide_linea(limpia_linea(l)));
+    for (std::string_view l; f.siguiente(l);) anade(r, divide_referencia(l));
     return r;
 }
 
 // Fuentes de bytes al azar (con semilla fija) de los que cambian la division:
 // blancos, TAB, CR, LF, ";", Ctrl-Z, la marca de orden y palabras de todos
 // los largos, tambien de mas de 64 bytes.
-std::string fuente_al_azar(std::uint64_t& estado) {
-    const auto azar = [&estado](std::uint64_t n) {
-        return prueba::aleatorio_menor_que(estado, n);
-    };
+std::string fuente_al_azar(::prueba::azar& azar) {
     static const std::string_view trozos[] = {" ", "\t", "\r", "\n", "\r\n", ";", "\x1a", "\xEF\xBB\xBF",
                                               "LDAA", "#$10", "E", "END", "BUCLE", "$20,X", "\"A;\"", "NOP"};
     std::string t;
-    const std::uint64_t n = azar(120);
-    for (std::uint64_t i = 0; i < n; ++i) {
+    const std::uint32_t n = azar(120);
+    for (std::uint32_t i = 0; i < n; ++i) {
         if (azar(40) == 0) t.append(azar(150), 'W');  // una palabra larga
         else t.append(trozos[azar(std::size(trozos))]);
     }
@@ -195,9 +243,9 @@ std::string fuente_al_azar(std::uint64_t& estado) {
 // bloques de cualquier tamano: lineas que cruzan el limite de un bloque, CR
 // y Ctrl-Z a uno y otro lado de el.
 TEST(LecturaPorCampos, IgualQuePorLineas) {
-    std::uint64_t estado = 13;
+    ::prueba::azar azar(13);
     for (int i = 0; i < 3000; ++i) {
-        const std::string fuente = fuente_al_azar(estado);
+        const std::string fuente = fuente_al_azar(azar);
         const campos_texto esperado = campos_por_lineas(fuente);
         for (std::size_t bloque : {std::size_t{3}, std::size_t{4}, std::size_t{7}, std::size_t{64},
                                    std::size_t{65}, TAMANO_BLOQUE}) {

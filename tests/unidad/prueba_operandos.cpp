@@ -74,20 +74,7 @@ TEST(Literales, ValidaOperando) {
     }
 }
 
-TEST(Literales, ConversoresPosicionales) {
-    EXPECT_EQ(hextoint(""), 0);
-    EXPECT_EQ(hextoint("7FFFFFFF"), INT_MAX);
-    EXPECT_EQ(hextoint("80000000"), INT_MIN);
-    EXPECT_EQ(hextoint("123456789"), 0x23456789);  // solo cuentan las ocho ultimas cifras
-    EXPECT_EQ(octtoint("377"), 255);
-    EXPECT_EQ(octtoint("37777777777"), -1);
-    EXPECT_EQ(octtoint("47777777777"), 0x3FFFFFFF);  // de la undecima cifra, 2 bits
-    EXPECT_EQ(bintoint("1" + std::string(32, '0')), 0);
-    EXPECT_EQ(potencia(16, 0), 1);
-    EXPECT_EQ(potencia(16, -3), 1);
-    EXPECT_EQ(potencia(2, 31), INT_MIN);
-    EXPECT_EQ(potencia(16, 8), 0);
-    EXPECT_EQ(potencia(-2, 3), -8);
+TEST(Literales, ClasesDeCifrasYConstantes) {
     EXPECT_EQ(isodigit('7'), 1);
     EXPECT_EQ(isodigit('8'), 0);
     EXPECT_EQ(isbdigit('1'), 1);

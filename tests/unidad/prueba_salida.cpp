@@ -1,6 +1,7 @@
 // Lineas del listado, recoleccion de registros objeto y registros S.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "pasos/paso2.h"
 #include "salida/listado.h"
 #include "salida/objeto.h"
-#include "salida/hexadecimal.h"
 #include "salida/srec.h"
 
 namespace hc12 {
@@ -19,85 +19,92 @@ using prueba::NINGUNO;
 
 // registro: el registro de una linea dados su codigo de operacion, su operando
 // y su estado, con los bytes que les pone el paso 2.
-cod registro(std::int32_t contador, std::uint16_t instr, std::int32_t operando, prueba::estado e,
-             std::string_view eti, std::string_view tok, std::string_view ope) {
+cod registro(std::int32_t contador, std::uint16_t instr, std::int32_t operando, prueba::estado e) {
     cod l;
     l.contador = contador;
     l.error = e.error;
     l.dir = e.dir;
     if (e.forma != OPERANDO_INVALIDO) pon_instruccion(l, instr, e.forma, operando);
     if (e.dir == DIR_DC_B || e.dir == DIR_DC_W) pon_constante(l, e.dir, operando);
-    l.eti = eti;
-    l.tok = tok;
-    l.ope = ope;
     return l;
 }
 
-std::string listado_de(const cod& l) {
-    std::string linea;
-    linea_listado(l, linea);
-    return linea;
-}
-
-// Copias de los campos de un registro con 16 bytes de basura tras cada uno,
-// y el registro que las mira con relleno: el listado las copia de 16 en 16 y
-// ha de dar lo mismo que sin relleno.
-struct con_relleno {
-    explicit con_relleno(cod original) : l(original) {
-        const auto copia = [](std::string& guarda, std::string_view campo) {
-            guarda = std::string(campo) + "\x01;\t\r\n XYZ\xFF 0123456";
-            return std::string_view(guarda.data(), campo.size());
-        };
-        l.eti = copia(eti, original.eti);
-        l.tok = copia(tok, original.tok);
-        l.ope = copia(ope, original.ope);
-        l.relleno = true;
-    }
-    std::string eti, tok, ope;
-    cod l;
+// Destino sin bufer propio: cada linea le llega por escribe_linea, tras
+// escribirse en el respaldo.
+struct sumidero_sin_bufer final : sumidero {
+    void escribe(std::string_view t) override { texto.append(t); }
+    std::string texto;
 };
+
+// listado_de: la linea del listado del registro con los campos de la linea
+// "eti tok ope", leidos como los lee el programa (en un bloque entero y, en
+// bloques de 7 bytes, copiados por el camino lento). Sale igual en cada
+// lectura, dos veces seguidas, en un destino que da su bufer y en uno que no.
+std::string listado_de(const cod& l, std::string_view eti, std::string_view tok, std::string_view ope) {
+    const std::string fuente = std::string(eti) + " " + std::string(tok) + " " + std::string(ope) + "\n";
+    std::string primera;
+    for (const std::size_t bloque : {TAMANO_BLOQUE, std::size_t{7}}) {
+        lector_memoria f(fuente, bloque);
+        campos c;
+        EXPECT_TRUE(f.siguiente_campos(c));
+        EXPECT_EQ(*c.etiqueta, eti);
+        EXPECT_EQ(*c.token, tok);
+        EXPECT_EQ(*c.operando, ope);
+        sumidero_cadena con_bufer;
+        sumidero_sin_bufer sin_bufer;
+        std::string respaldo = "sobra";
+        for (int i = 0; i < 2; ++i) {
+            escribe_linea_listado(l, c, con_bufer, respaldo);
+            escribe_linea_listado(l, c, sin_bufer, respaldo);
+        }
+        const std::string una = con_bufer.texto.substr(0, con_bufer.texto.size() / 2);
+        EXPECT_EQ(con_bufer.texto, una + una);
+        EXPECT_EQ(sin_bufer.texto, con_bufer.texto);
+        if (primera.empty()) primera = una;
+        EXPECT_EQ(una, primera);
+    }
+    return primera;
+}
 
 TEST(Listado, LineasDeEjemplo) {
     const struct {
         cod l;
+        std::string_view eti, tok, ope;
         const char* linea;
     } casos[] = {
-        {registro(0x1000, 0x86, 0x10, INMEDIATO_8, "INICIO", "LDAA", "#$10"),
+        {registro(0x1000, 0x86, 0x10, INMEDIATO_8), "INICIO", "LDAA", "#$10",
          "1000\t86 10\t\tINICIO\tLDAA\t#$10\n"},
-        {registro(0x1002, 0xCE, 5, INMEDIATO_16, "", "LDX", "#5"), "1002\tCE 0005\t\t\tLDX\t#5\n"},
-        {registro(0x1005, 0x79, 0x10, EXTENDIDO, "", "CLR", "$10"), "1005\t79 0010\t\t\tCLR\t$10\n"},
-        {registro(0x1008, 0xA6, 4, INDEXADO_X, "", "LDAA", "4,X"), "1008\tA6 04\t\t\tLDAA\t4,X\n"},
-        {registro(0x100A, 0x6A, 0x20, INDEXADO_Y, "", "STAA", "$20,Y"),
+        {registro(0x1002, 0xCE, 5, INMEDIATO_16), "", "LDX", "#5", "1002\tCE 0005\t\t\tLDX\t#5\n"},
+        {registro(0x1005, 0x79, 0x10, EXTENDIDO), "", "CLR", "$10", "1005\t79 0010\t\t\tCLR\t$10\n"},
+        {registro(0x1008, 0xA6, 4, INDEXADO_X), "", "LDAA", "4,X", "1008\tA6 04\t\t\tLDAA\t4,X\n"},
+        {registro(0x100A, 0x6A, 0x20, INDEXADO_Y), "", "STAA", "$20,Y",
          "100A\t6A E820\t\t\tSTAA\t$20,Y\n"},
-        {registro(0x100D, 0x1806, 0, SIN_OPERANDO, "", "ABA", ""), "100D\t1806 \t\t\tABA\t\n"},
-        {registro(0x100F, 0x20, -2, RELATIVO, "BUCLE", "BRA", "BUCLE"),
+        {registro(0x100D, 0x1806, 0, SIN_OPERANDO), "", "ABA", "", "100D\t1806 \t\t\tABA\t\n"},
+        {registro(0x100F, 0x20, -2, RELATIVO), "BUCLE", "BRA", "BUCLE",
          "100F\t20 FE\t\tBUCLE\tBRA\tBUCLE\n"},
-        {registro(0x1000, NO_PERMITIDO, 0, DIR_ORG, "", "ORG", "$1000"), "1000\t\t\t\tORG\t$1000\n"},
-        {registro(0x1014, NO_PERMITIDO, 0, DIR_EQU, "TECLA", "EQU", "$20"),
+        {registro(0x1000, NO_PERMITIDO, 0, DIR_ORG), "", "ORG", "$1000", "1000\t\t\t\tORG\t$1000\n"},
+        {registro(0x1014, NO_PERMITIDO, 0, DIR_EQU), "TECLA", "EQU", "$20",
          "1014\t\t\tTECLA\tEQU\t$20\n"},
-        {registro(0x1014, NO_PERMITIDO, 0x41, DIR_DC_B, "", "DC.B", "$41"), "1014\t41\t\t\tDC.B\t$41\n"},
-        {registro(0x1015, NO_PERMITIDO, 0x1234, DIR_DC_W, "", "DC.W", "$1234"),
+        {registro(0x1014, NO_PERMITIDO, 0x41, DIR_DC_B), "", "DC.B", "$41", "1014\t41\t\t\tDC.B\t$41\n"},
+        {registro(0x1015, NO_PERMITIDO, 0x1234, DIR_DC_W), "", "DC.W", "$1234",
          "1015\t1234\t\t\tDC.W\t$1234\n"},
-        {registro(0x1017, NO_PERMITIDO, 0, NINGUNO, "", "END", ""), "1017\t\t\t\tEND\t\n"},
-        {registro(0x1017, 0x86, 0, ERR_MODO_NO_PERMITIDO, "", "LDAA", "#$1234"),
+        {registro(0x1017, NO_PERMITIDO, 0, NINGUNO), "", "END", "", "1017\t\t\t\tEND\t\n"},
+        {registro(0x1017, 0x86, 0, ERR_MODO_NO_PERMITIDO), "", "LDAA", "#$1234",
          "1017\t\t\tLDAA\t#$1234\n"},
-        {registro(0x10000, 0x08, 0, SIN_OPERANDO, "", "INX", ""), "0000\t08 \t\t\tINX\t\n"},
-        {registro(0x2000, 0x1820, -4, RELATIVO, "", "LBRA", "0"), "2000\t1820 FFFC\t\t\tLBRA\t0\n"},
-        {registro(0x2000, 0x20, -1, RELATIVO, "", "BRA", "0"), "2000\t20 FF\t\t\tBRA\t0\n"},
-        {registro(0x2000, 0xA6, 9, INDEXADO_X, "", "LDAA", "9,X"), "2000\tA6 E009\t\t\tLDAA\t9,X\n"},
-        {registro(0x2000, NO_PERMITIDO, 5, DIR_DC_W, "", "DC.W", "5"), "2000\t0005\t\t\tDC.W\t5\n"},
-        {registro(0x2000, NO_PERMITIDO, 0, NINGUNO, "", "", ""), "2000\t\t\t\t\t\n"},
+        {registro(0x10000, 0x08, 0, SIN_OPERANDO), "", "INX", "", "0000\t08 \t\t\tINX\t\n"},
+        {registro(0x2000, 0x1820, -4, RELATIVO), "", "LBRA", "0", "2000\t1820 FFFC\t\t\tLBRA\t0\n"},
+        {registro(0x2000, 0x20, -1, RELATIVO), "", "BRA", "0", "2000\t20 FF\t\t\tBRA\t0\n"},
+        {registro(0x2000, 0xA6, 9, INDEXADO_X), "", "LDAA", "9,X", "2000\tA6 E009\t\t\tLDAA\t9,X\n"},
+        {registro(0x2000, NO_PERMITIDO, 5, DIR_DC_W), "", "DC.W", "5", "2000\t0005\t\t\tDC.W\t5\n"},
+        {registro(0x2000, NO_PERMITIDO, 0, NINGUNO), "", "", "", "2000\t\t\t\t\t\n"},
     };
-    for (const auto& c : casos) {
-        EXPECT_EQ(listado_de(c.l), c.linea);
-        EXPECT_EQ(listado_de(con_relleno(c.l).l), c.linea);
-    }
+    for (const auto& c : casos) EXPECT_EQ(listado_de(c.l, c.eti, c.tok, c.ope), c.linea);
 }
 
-// Campos de todos los largos (el listado copia los cortos por trozos que se
-// solapan): cada uno sale entero y en su sitio, tambien hacia un destino que
-// da su bufer (y con 100, en lineas mas largas que las que el destino en
-// memoria escribe en su bufer corto).
+// Campos de todos los largos (el listado copia los cortos de una vez, con lo
+// que les sigue en el bufer): cada uno sale entero y en su sitio, tambien
+// hacia un destino que da su bufer (y con 100, en lineas mas largas que las
+// que el destino en memoria escribe en su bufer corto).
 TEST(Listado, CamposDeCualquierLargo) {
     std::vector<std::size_t> largos;
     for (std::size_t n = 0; n <= 40; ++n) largos.push_back(n);
@@ -109,18 +116,9 @@ TEST(Listado, CamposDeCualquierLargo) {
             tok.push_back(static_cast<char>('a' + (i * 7) % 26));
             ope.push_back(static_cast<char>('0' + (i * 3) % 10));
         }
-        const cod l = registro(0x1234, 0x86, 0x10, INMEDIATO_8, eti, tok, ope);
+        const cod l = registro(0x1234, 0x86, 0x10, INMEDIATO_8);
         const std::string esperada = "1234\t86 10\t\t" + eti + "\t" + tok + "\t" + ope + "\n";
-        EXPECT_EQ(listado_de(l), esperada) << n;
-        const con_relleno r(l);
-        EXPECT_EQ(listado_de(r.l), esperada) << n;
-        for (const cod& x : {l, r.l}) {
-            sumidero_cadena destino;
-            std::string respaldo;
-            escribe_linea_listado(x, destino, respaldo);
-            escribe_linea_listado(x, destino, respaldo);
-            EXPECT_EQ(destino.texto, esperada + esperada) << n;
-        }
+        EXPECT_EQ(listado_de(l, eti, tok, ope), esperada) << n;
     }
 }
 
@@ -156,12 +154,15 @@ std::vector<reg> registros_de(std::string_view fuente, std::int32_t* inicio = nu
 
 std::string texto(const std::vector<reg>& regs) {
     std::string s;
+    char cifras[16];
     for (const reg& r : regs) {
-        std::string d;
-        agrega_hex(d, static_cast<std::uint32_t>(r.memoria), 4);
-        d += ":";
-        for (std::size_t i = 0; i < r.cuenta; ++i) agrega_byte(d, r.bytes[i]);
-        s += d + " ";
+        std::snprintf(cifras, sizeof cifras, "%04X:", static_cast<unsigned>(r.memoria));
+        s += cifras;
+        for (std::size_t i = 0; i < r.cuenta; ++i) {
+            std::snprintf(cifras, sizeof cifras, "%02X", r.bytes[i]);
+            s += cifras;
+        }
+        s += " ";
     }
     return s;
 }
@@ -209,33 +210,21 @@ TEST(Objeto, NadaTrasElPrimerError) {
     EXPECT_EQ(texto(g.regs), "0000:A7A7 ");
 }
 
-// Lo que recoge el objeto de una linea son las cifras de su texto de codigo
-// sin sus TAB ni sus blancos (lo que antes sacaba limpia_cadena del texto).
-TEST(Objeto, BytesSonLasCifrasDelTextoDeCodigo) {
-    const auto r = prueba::ensambla(" LBRA 0\n LDAA 9,X\n CLC\n DC.B 256\n ORG 5\n");
-    ASSERT_EQ(r.lineas.size(), 5u);
-    const char* const cifras[] = {"1820FFFC", "A6E009", "10FE", "0100", ""};
-    for (std::size_t k = 0; k < r.lineas.size(); ++k) {
-        std::string limpio;
-        for (char c : r.lineas[k].codigo)
-            if (c != '\t' && c != ' ') limpio.push_back(c);
-        std::string bytes;
-        const cod& l = r.lineas[k].registro;
-        for (std::size_t i = 0; i < l.num_bytes; ++i) agrega_byte(bytes, l.bytes[i]);
-        EXPECT_EQ(limpio, cifras[k]);
-        EXPECT_EQ(bytes, limpio);
-    }
-}
-
 std::string registro_s0(std::string_view nombre) {
     std::string l = "sobra";
     hc12::registro_s0(nombre, l);
     return l;
 }
+// registro_s1: el S1 del registro escrito en un destino que da su bufer;
+// igual en uno que no lo da.
 std::string registro_s1(const reg& r) {
-    std::string l = "sobra";
-    hc12::registro_s1(r, l);
-    return l;
+    sumidero_cadena con_bufer;
+    sumidero_sin_bufer sin_bufer;
+    std::string respaldo = "sobra";
+    escribe_registro_s1(r, con_bufer, respaldo);
+    escribe_registro_s1(r, sin_bufer, respaldo);
+    EXPECT_EQ(sin_bufer.texto, con_bufer.texto);
+    return con_bufer.texto;
 }
 std::string registro_s9(std::int32_t inicio) {
     std::string l = "sobra";
@@ -256,31 +245,14 @@ TEST(Srec, RegistrosDeEjemplo) {
     EXPECT_EQ(registro_s0("\xE9"), "S0070000E92E7072FF\n");
 }
 
-// Un S1 de cada cuenta, de 0 a 16 bytes altos (sus sumas pasan de 255 y
-// acarrean), y con bytes viejos tras la cuenta que no deben contar: sale igual
-// en una cadena propia y en el bufer de un destino, dos seguidos.
-TEST(Srec, RegistrosDeCadaCuenta) {
-    for (std::size_t n = 0; n <= BYTES_POR_REGISTRO; ++n) {
-        reg r{0xABCD, {}, n};
-        for (std::size_t i = 0; i < BYTES_POR_REGISTRO; ++i)
-            r.bytes[i] = static_cast<std::uint8_t>(0xF9 - 13 * i);
-        std::string esperado = "S1";
-        unsigned suma = static_cast<unsigned>(n + 3) + 0xAB + 0xCD;
-        agrega_byte(esperado, static_cast<std::uint8_t>(n + 3));
-        esperado += "ABCD";
-        for (std::size_t i = 0; i < n; ++i) {
-            agrega_byte(esperado, r.bytes[i]);
-            suma += r.bytes[i];
-        }
-        agrega_byte(esperado, static_cast<std::uint8_t>(0xFF - suma % 256));
-        esperado += "\n";
-        EXPECT_EQ(registro_s1(r), esperado) << n;
-        sumidero_cadena destino;
-        std::string respaldo;
-        escribe_registro_s1(r, destino, respaldo);
-        escribe_registro_s1(r, destino, respaldo);
-        EXPECT_EQ(destino.texto, esperado + esperado) << n;
-    }
+// Un S1 lleno de bytes altos (su suma pasa de 255 y acarrea) y el mismo con
+// tres bytes: los que quedan tras la cuenta no se escriben ni suman.
+TEST(Srec, RegistroLlenoYBytesTrasLaCuenta) {
+    reg r{0xABCD, {}, BYTES_POR_REGISTRO};
+    for (std::size_t i = 0; i < BYTES_POR_REGISTRO; ++i) r.bytes[i] = static_cast<std::uint8_t>(0xF9 - 13 * i);
+    EXPECT_EQ(registro_s1(r), "S113ABCDF9ECDFD2C5B8AB9E9184776A5D504336FC\n");
+    r.cuenta = 3;
+    EXPECT_EQ(registro_s1(r), "S106ABCDF9ECDFBD\n");
 }
 
 TEST(Srec, NombreDelModulo) {

@@ -81,8 +81,19 @@ TEST(Tablas, BusquedasExactas) {
     for (const char* no : {"org", "End", "LDAA", "DS", "DC.L", ""}) EXPECT_EQ(es_directiva(no), NO_ES_DIRECTIVA) << no;
 }
 
-// es_token_con_relleno lee 8 bytes desde el principio del texto y anula los
-// que siguen a el: con cualquier cosa tras el texto da lo que es_token. Se
+// Texto con holgura: desde su principio pueden leerse 8 bytes, y es_token lee
+// su clave de una vez.
+struct texto_con_holgura {
+    static constexpr std::size_t LEGIBLES = 8;
+    const char* data() const { return p; }
+    std::size_t size() const { return n; }
+    const char* p;
+    std::size_t n;
+};
+
+// Con un texto con holgura es_token lee 8 bytes desde su principio y anula
+// los que siguen a el: con cualquier cosa tras el texto da lo que da con el
+// texto solo. Se
 // prueban las mnemonicas, sus prefijos y sus alargues, y textos al azar de 0
 // a 6 bytes (mayusculas, minusculas, cifras, ".", el 0 y bytes altos), cada
 // uno seguido de bytes al azar.
@@ -104,7 +115,8 @@ TEST(Tablas, BusquedaConRellenoIgualQueLaExacta) {
         std::string bufer = t + "01234567";
         for (std::size_t i = t.size(); i < bufer.size(); ++i) bufer[i] = static_cast<char>(azar());
         const std::string_view texto(bufer.data(), t.size());
-        ASSERT_EQ(es_token_con_relleno(texto), es_token(texto)) << testing::PrintToString(t);
+        ASSERT_EQ(es_token(texto_con_holgura{bufer.data(), t.size()}), es_token(texto))
+            << testing::PrintToString(t);
     }
 }
 
