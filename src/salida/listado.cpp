@@ -39,7 +39,7 @@ char* formatea_linea(const cod& l, const campos& c, char* p) {
     // Todo lo del registro se lee antes de escribir: una escritura por char*
     // podria tocarlo, y si no el compilador lo vuelve a leer tras cada una.
     const std::array<std::uint8_t, MAX_BYTES_LINEA> b = l.bytes;
-    return formatea_linea_de(p, l.contador, l.error != SIN_ERROR, b.data(), l.bytes_codigo, l.num_bytes,
+    return formatea_linea_de(p, l.contador, l.error != SIN_ERROR, b, l.bytes_codigo, l.num_bytes,
                              c.etiqueta, c.token, c.operando);
 }
 

@@ -25,7 +25,8 @@ inline std::size_t cota_linea(const campos& c) {
 // escribe_codigo: el texto de codigo de una linea sin error en p; lo que
 // sigue. Son sus bytes en hexadecimal: "\t", los del codigo de operacion y
 // un blanco si los hay, los demas (los del operando o los datos), y "\t".
-inline char* escribe_codigo(char* p, const std::uint8_t* b, std::size_t codigo, std::size_t todos) {
+template <class Bytes>
+char* escribe_codigo(char* p, const Bytes& b, std::size_t codigo, std::size_t todos) {
     *p++ = '\t';
     for (std::size_t i = 0; i < codigo; ++i) p = escribe_byte(p, b[i]);
     if (codigo > 0) *p++ = ' ';
@@ -54,8 +55,8 @@ inline char* pon_campo(char* p, std::string_view t) {
 // los dos lenguajes: la direccion (sus 16 bits bajos), el texto de codigo (o
 // solo su TAB en una linea con error) y los tres campos, separados por TAB.
 // Escribe en p sin el fin de linea y devuelve lo que sigue.
-template <class Campo>
-char* formatea_linea_de(char* p, std::int32_t direccion, bool con_error, const std::uint8_t* bytes,
+template <class Bytes, class Campo>
+char* formatea_linea_de(char* p, std::int32_t direccion, bool con_error, const Bytes& bytes,
                         std::size_t codigo, std::size_t todos, const Campo& etiqueta, const Campo& token,
                         const Campo& operando) {
     const std::uint32_t dir = static_cast<std::uint32_t>(direccion);

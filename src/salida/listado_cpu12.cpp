@@ -16,7 +16,7 @@ void escribe_linea_listado_cpu12(const linea_cpu12& l, sumidero& listado, std::s
     const bool con_error = !l.faltas.empty();
     const std::size_t cota = 4 + 3 + 2 * l.bytes.size() + 2 + etiqueta.size() + token.size() + operando.size() + 3;
     escribe_formateada(listado, cota, respaldo, [&](char* p) {
-        return formatea_linea_de(p, l.direccion, con_error, l.bytes.data(), l.bytes_codigo, l.bytes.size(),
+        return formatea_linea_de(p, l.direccion, con_error, l.bytes, l.bytes_codigo, l.bytes.size(),
                                  etiqueta, token, operando);
     });
 }
