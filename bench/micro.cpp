@@ -77,7 +77,7 @@ hc12::cod instruccion(std::int32_t contador, std::uint16_t codigo, std::int32_t 
                       hc12::modo_operando forma) {
     hc12::cod c;
     c.contador = contador;
-    hc12::pon_instruccion(c, codigo, forma, operando);
+    hc12::pon_instruccion(c, *hc12::codigo_de_celda(codigo), forma, operando);
     return c;
 }
 

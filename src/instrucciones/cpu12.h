@@ -39,12 +39,6 @@ enum restriccion_indexado : std::uint8_t {
     SOLO_CORTO = 1u << 1,      // MOVB MOVW TBL ETBL: 5 bits, acumulador o auto
 };
 
-// Un codigo de operacion con su largo: uno o dos bytes, el alto primero.
-struct codigo_operacion {
-    std::uint16_t valor = 0;
-    std::uint8_t bytes = 1;
-};
-
 struct fila_cpu12 {
     std::string_view mnemonico;  // en mayusculas
     esquema forma = esquema::INHERENTE;
@@ -58,10 +52,7 @@ struct fila_cpu12 {
 
 namespace detalle_cpu12 {
 
-constexpr std::optional<codigo_operacion> codigo(std::uint16_t celda) {
-    if (celda == NO_PERMITIDO) return std::nullopt;
-    return codigo_operacion{celda, static_cast<std::uint8_t>(celda > 0xFF ? 2 : 1)};
-}
+constexpr std::optional<codigo_operacion> codigo(std::uint16_t celda) { return codigo_de_celda(celda); }
 
 constexpr fila_cpu12 sola(std::string_view m, esquema e, int col, std::uint16_t c, bool inm16 = false,
                           std::uint8_t r = INDEXADO_CUALQUIERA) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <concepts>
 #include <bit>
 #include <cstdint>
@@ -452,5 +453,44 @@ constexpr bool es_del_grupo(int indice, grupo g) {
 constexpr bool celda_usable(int indice, int col) {
     return cod_maq[indice][col] != NO_PERMITIDO;
 }
+
+// La identidad de una mnemonica de la tabla: su fila. Los pasos la llevan
+// en lugar de un entero con -1 para "ninguna" (eso es un optional vacio).
+struct id_instruccion {
+    std::uint8_t fila = 0;
+    friend constexpr bool operator==(id_instruccion, id_instruccion) = default;
+};
+static_assert(NUM_INSTRUCCIONES <= 256);
+
+// busca_instruccion: la identidad de la mnemonica del texto, o ninguna: la
+// misma busqueda que es_token, con su resultado tipado.
+constexpr std::optional<id_instruccion> busca_instruccion(texto_buscado t) {
+    const int i = es_token(t);
+    if (i < 0) return std::nullopt;
+    return id_instruccion{static_cast<std::uint8_t>(i)};
+}
+
+// Un codigo de operacion con su largo: uno o dos bytes, el alto primero.
+struct codigo_operacion {
+    std::uint16_t valor = 0;
+    std::uint8_t bytes = 1;
+};
+
+// codigo_de_celda: el codigo de una celda de cod_maq, o ninguno si el modo
+// no esta permitido (NO_PERMITIDO). Los de dos bytes son los de valor mayor
+// que FF: ningun codigo de dos bytes del CPU12 empieza por 00.
+constexpr std::optional<codigo_operacion> codigo_de_celda(std::uint16_t celda) {
+    if (celda == NO_PERMITIDO) return std::nullopt;
+    return codigo_operacion{celda, static_cast<std::uint8_t>(celda > 0xFF ? 2 : 1)};
+}
+
+// codigo_de: el codigo de la columna de la instruccion, o ninguno.
+constexpr std::optional<codigo_operacion> codigo_de(id_instruccion id, int col) {
+    return codigo_de_celda(cod_maq[id.fila][static_cast<std::size_t>(col)]);
+}
+
+static_assert(codigo_de(*busca_instruccion("LDAA"), COL_INM)->valor == 0x86);
+static_assert(codigo_de(*busca_instruccion("LBRA"), COL_REL)->bytes == 2 && !codigo_de(*busca_instruccion("LDAA"), COL_INH));
+static_assert(!busca_instruccion("ldaa") && busca_instruccion("BGND")->fila == 23);
 
 }  // namespace hc12

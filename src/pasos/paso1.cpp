@@ -17,14 +17,14 @@ void define_etiqueta(ensamblado& e, std::string_view etiqueta, std::int32_t valo
 
 // linea_instruccion: mide una linea de instruccion; una referencia hacia atras
 // toma el modo de su valor.
-void linea_instruccion(ensamblado& e, int indice, const campos& c) {
+void linea_instruccion(ensamblado& e, id_instruccion id, const campos& c) {
     operando_clasificado o = es_operando(c.operando);
     if (o.modo == REF_ETIQUETA) {
         const int pos = busca_etiqueta(*c.operando, e.a_etiquetas, e.a_etiquetas.num_etiquetas);
         if (pos != -1) o = clasifica_valor(e.a_etiquetas[pos].valor);
     }
     if (o.modo == OPERANDO_INVALIDO) return;
-    avanza(e.con_loc, avance_en_el_paso1(forma_de(indice, o.modo), o.valor_operando));
+    avanza(e.con_loc, avance_en_el_paso1(forma_de(id, o.modo), o.valor_operando));
 }
 
 // linea_directiva: efecto de una directiva en el paso 1. Solo obra con un operando
@@ -42,10 +42,10 @@ void linea_directiva(ensamblado& e, directiva d, const campos& c) {
 
 void paso1_linea(ensamblado& e, const campos& c) {
     if (!c.token) return;  // linea sin campos: no aporta nada
-    const int indice = es_token(c.token);
-    const directiva d = indice == -1 ? es_directiva(*c.token) : NO_ES_DIRECTIVA;
+    const std::optional<id_instruccion> id = busca_instruccion(c.token);
+    const directiva d = id ? NO_ES_DIRECTIVA : es_directiva(*c.token);
     if (c.etiqueta && d != DIR_EQU) define_etiqueta(e, *c.etiqueta, e.con_loc);
-    if (indice != -1) linea_instruccion(e, indice, c);
+    if (id) linea_instruccion(e, *id, c);
     else if (d != NO_ES_DIRECTIVA) linea_directiva(e, d, c);
 }
 

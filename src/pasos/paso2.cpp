@@ -59,9 +59,9 @@ struct bytes_linea {
         ++n;
     }
     // pon_codigo: el codigo de operacion, uno o dos bytes, el alto primero.
-    void pon_codigo(std::uint16_t instruccion) {
-        if (bytes_codigo(instruccion) == 2) pon(instruccion >> 8);
-        pon(instruccion);
+    void pon_codigo(codigo_operacion instruccion) {
+        if (instruccion.bytes == 2) pon(instruccion.valor >> 8u);
+        pon(instruccion.valor);
     }
 };
 static_assert(MAX_BYTES_LINEA == 4);
@@ -76,7 +76,7 @@ void guarda(cod& l, const bytes_linea& b, unsigned codigo) {
 }
 
 // pon_codigo: la linea con solo el codigo de operacion.
-void pon_codigo(cod& l, std::uint16_t instruccion) {
+void pon_codigo(cod& l, codigo_operacion instruccion) {
     bytes_linea b;
     b.pon_codigo(instruccion);
     guarda(l, b, b.n);
@@ -86,7 +86,7 @@ void pon_codigo(cod& l, std::uint16_t instruccion) {
 // se mide desde la direccion que sigue a la rama: un byte con signo en las
 // cortas, dos en las largas. Fuera de alcance la rama avanza igual y conserva
 // su codigo, sin desplazamiento.
-void rama(ensamblado& e, cod& l, int bytes, std::uint16_t instruccion, std::int32_t destino) {
+void rama(ensamblado& e, cod& l, int bytes, codigo_operacion instruccion, std::int32_t destino) {
     avanza(e.con_loc, bytes);
     const std::int64_t relativo = static_cast<std::int64_t>(destino) - e.con_loc;
     const std::int64_t limite = es_rama_larga(instruccion) ? 32768 : 128;
@@ -98,18 +98,17 @@ void rama(ensamblado& e, cod& l, int bytes, std::uint16_t instruccion, std::int3
 }
 
 // linea_instruccion: codifica una linea cuya mnemonica esta en la tabla.
-void linea_instruccion(ensamblado& e, cod& l, int indice, const operando_resuelto& r) {
+void linea_instruccion(ensamblado& e, cod& l, id_instruccion id, const operando_resuelto& r) {
     modo_operando modo = r.resuelto.modo;
     const std::int32_t valor = r.resuelto.valor_operando;
     if (modo == OPERANDO_INVALIDO) return fija_error(e, l, ERR_OPERANDO_NO_VALIDO);
     // Una referencia hacia delante conserva la forma extendida con que la
     // midio el paso 1 (REF_ETIQUETA), aunque su valor quepa en 8 bits.
-    if (r.adelantada && modo == DIRECTO && celda_usable(indice, COL_DIR) &&
-        celda_usable(indice, COL_EXT))
+    if (r.adelantada && modo == DIRECTO && codigo_de(id, COL_DIR) && codigo_de(id, COL_EXT))
         modo = EXTENDIDO;
-    const forma_basica& f = forma_de(indice, modo);
+    const forma_basica& f = forma_de(id, modo);
     if (!f.acepta_paso2) return fija_error(e, l, ERR_MODO_NO_PERMITIDO);
-    const std::uint16_t instruccion = cod_maq[indice][f.columna];
+    const codigo_operacion instruccion = f.codigo;
     const int bytes = tamano_con(f, valor);
     if (f.columna == COL_REL) return rama(e, l, bytes, instruccion, valor);
     pon_instruccion(l, instruccion, f.forma, valor);
@@ -134,7 +133,7 @@ void linea_directiva(ensamblado& e, cod& l, directiva d, const operando_clasific
 
 }  // namespace
 
-void pon_instruccion(cod& l, std::uint16_t instruccion, modo_operando forma, std::int32_t operando) {
+void pon_instruccion(cod& l, codigo_operacion instruccion, modo_operando forma, std::int32_t operando) {
     bytes_linea b;
     b.pon_codigo(instruccion);
     const unsigned codigo = b.n;
@@ -181,8 +180,7 @@ void paso2_linea(ensamblado& e, const campos& c, cod& l) {
     if (c.etiqueta && !etiqueta_valida(e, *c.etiqueta)) fija_error(e, l, ERR_ETIQUETA_NO_VALIDA);
     const operando_resuelto r = resuelve(e, c);
     if (r.indefinida) return fija_error(e, l, ERR_ETIQUETA_NO_DEFINIDA);
-    const int indice = es_token(c.token);
-    if (indice != -1) return linea_instruccion(e, l, indice, r);
+    if (const std::optional<id_instruccion> id = busca_instruccion(c.token)) return linea_instruccion(e, l, *id, r);
     const directiva d = es_directiva(*c.token);
     if (d != NO_ES_DIRECTIVA) return linea_directiva(e, l, d, r.leido);
     fija_error(e, l, ERR_INSTRUCCION_NO_VALIDA);

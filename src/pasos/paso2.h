@@ -18,7 +18,7 @@ void paso2_linea(ensamblado& e, const campos& c, cod& linea_lst);
 // la forma: un byte o dos del valor, el post-byte indexado del CPU12 (0..8 en
 // el propio post-byte; mas, E0 o E8 y el byte del desplazamiento) o el
 // desplazamiento de una rama (dos bytes en las largas).
-void pon_instruccion(cod& linea_lst, std::uint16_t instruccion, modo_operando forma,
+void pon_instruccion(cod& linea_lst, codigo_operacion instruccion, modo_operando forma,
                      std::int32_t operando);
 
 // pon_constante: los bytes de la constante de un DC.B o DC.W, tantos como

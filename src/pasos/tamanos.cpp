@@ -12,8 +12,9 @@ namespace {
 constexpr forma_basica acepta(int indice, int col, modo_operando forma, int operando, bool por_desplazamiento = false) {
     forma_basica f;
     f.columna = static_cast<std::int8_t>(col);
+    f.codigo = *codigo_de_celda(cod_maq[indice][col]);
     f.forma = forma;
-    f.bytes = static_cast<std::uint8_t>(bytes_codigo(cod_maq[indice][col]) + operando);
+    f.bytes = static_cast<std::uint8_t>(f.codigo.bytes + operando);
     f.por_desplazamiento = por_desplazamiento;
     return f;
 }
@@ -70,7 +71,7 @@ constexpr forma_basica calcula(int i, modo_operando modo) {
             // inmediato en las de 16 bits, uno en las de 8.
             if (!hay(COL_INM) || es_del_grupo(i, GRUPO_INM_IMPLICITO)) return ninguna();
             if (inm16) return solo_en_el_paso1(acepta(i, COL_INM, REF_ETIQUETA_INM, 2));
-            return ninguna(bytes_codigo(cod_maq[i][COL_INM]) + 1);
+            return ninguna(codigo_de_celda(cod_maq[i][COL_INM])->bytes + 1);
         case DIRECTO:
             // Las que no tienen directo lo ensamblan extendido; en una rama,
             // el valor es el destino.
@@ -111,8 +112,8 @@ constexpr forma_basica calcula(int i, modo_operando modo) {
         default: return ninguna();
     }
     // REF_ETIQUETA sin extendido propio ni rama: lo que el paso 1 supone.
-    if (hay(COL_EXT)) return ninguna(bytes_codigo(cod_maq[i][COL_EXT]) + 2);
-    if (hay(COL_DIR)) return ninguna(bytes_codigo(cod_maq[i][COL_DIR]) + 1);
+    if (hay(COL_EXT)) return ninguna(codigo_de_celda(cod_maq[i][COL_EXT])->bytes + 2);
+    if (hay(COL_DIR)) return ninguna(codigo_de_celda(cod_maq[i][COL_DIR])->bytes + 1);
     return ninguna();
 }
 
@@ -131,7 +132,7 @@ constexpr tabla_formas tabla = [] {
 
 // Algunos hechos de la regla, comprobados al compilar.
 constexpr const forma_basica& de(std::string_view m, modo_operando modo) {
-    return tabla[static_cast<std::size_t>(es_token(m))][static_cast<std::size_t>(modo)];
+    return tabla[busca_instruccion(m)->fila][static_cast<std::size_t>(modo)];
 }
 static_assert(de("LDAA", REF_ETIQUETA_INM).columna == -1 && de("LDAA", REF_ETIQUETA_INM).supuesto == 2);
 static_assert(de("LDX", REF_ETIQUETA_INM).solo_paso1 && de("LDX", REF_ETIQUETA_INM).bytes == 3);
@@ -144,8 +145,8 @@ static_assert(de("LDAA", REF_ETIQUETA).supuesto == 3 && de("BRA", REF_ETIQUETA).
 
 }  // namespace
 
-const forma_basica& forma_de(int indice, modo_operando modo) {
-    return tabla[static_cast<std::size_t>(indice)][static_cast<std::size_t>(modo)];
+const forma_basica& forma_de(id_instruccion id, modo_operando modo) {
+    return tabla[id.fila][static_cast<std::size_t>(modo)];
 }
 
 int tamano_dc(directiva d, std::int32_t valor) {

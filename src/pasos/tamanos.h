@@ -14,6 +14,7 @@ namespace hc12 {
 // Lo que la regla decide para una mnemonica y un modo de operando.
 struct forma_basica {
     std::int8_t columna = -1;                  // la columna que acepta, o -1
+    codigo_operacion codigo{};                 // el codigo de operacion de su celda, si acepta
     modo_operando forma = OPERANDO_INVALIDO;   // como se codifica, si acepta
     std::uint8_t bytes = 0;                    // codigo de operacion y operando (indexado: 0..8)
     bool por_desplazamiento = false;           // un desplazamiento indexado de 9..255 suma un byte
@@ -30,7 +31,7 @@ struct forma_basica {
 // forma_de: la regla para la mnemonica de indice dado y el modo, de una
 // sola lectura de la tabla que sale de ella al compilar (la regla, modo por
 // modo y con el porque de cada caso, esta en tamanos.cpp).
-const forma_basica& forma_de(int indice, modo_operando modo);
+const forma_basica& forma_de(id_instruccion id, modo_operando modo);
 
 // tamano_con: los bytes de una forma aceptada con el valor de su operando.
 constexpr int tamano_con(const forma_basica& f, std::int32_t valor) {
@@ -43,12 +44,9 @@ constexpr int avance_en_el_paso1(const forma_basica& f, std::int32_t valor) {
     return f.avance_paso1 + (f.por_desplazamiento && valor > 8 ? 1 : 0);
 }
 
-// bytes_codigo: bytes que ocupa un codigo de operacion de cod_maq (1 o 2).
-constexpr int bytes_codigo(std::uint16_t celda) { return celda > 0xFF ? 2 : 1; }
-
 // es_rama_larga: si el codigo de una rama es de salto largo (GRUPO_RAMA_LARGA:
 // los unicos relativos de dos bytes de codigo, con desplazamiento de 16 bits).
-constexpr bool es_rama_larga(std::uint16_t instruccion) { return instruccion > 0xFF; }
+constexpr bool es_rama_larga(codigo_operacion instruccion) { return instruccion.bytes == 2; }
 
 // tamano_dc: bytes de la constante de un DC.B o DC.W de valor 0..65535,
 // contados por las cifras hexadecimales del valor (DC.W ocupa siempre una

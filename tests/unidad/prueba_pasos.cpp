@@ -73,7 +73,7 @@ TEST(Tamanos, ReglaComoLaTablaDeFilas) {
     for (int i = 0; i < NUM_INSTRUCCIONES; ++i)
         for (int m = 0; m < NUM_MODOS; ++m) {
             const modo_operando modo = static_cast<modo_operando>(m);
-            const forma_basica& f = forma_de(i, modo);
+            const forma_basica& f = forma_de(id_instruccion{static_cast<std::uint8_t>(i)}, modo);
             const auto r1 = referencia::calcula_referencia(i, modo, paso::primero);
             const auto r2 = referencia::calcula_referencia(i, modo, paso::segundo);
             for (const std::int32_t v : {0, 8, 9, 255}) {

@@ -24,7 +24,7 @@ cod registro(std::int32_t contador, std::uint16_t instr, std::int32_t operando, 
     l.contador = contador;
     l.error = e.error;
     l.dir = e.dir;
-    if (e.forma != OPERANDO_INVALIDO) pon_instruccion(l, instr, e.forma, operando);
+    if (e.forma != OPERANDO_INVALIDO) pon_instruccion(l, *codigo_de_celda(instr), e.forma, operando);
     if (e.dir == DIR_DC_B || e.dir == DIR_DC_W) pon_constante(l, e.dir, operando);
     return l;
 }

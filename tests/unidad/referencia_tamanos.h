@@ -16,6 +16,7 @@ namespace hc12::referencia {
 enum class paso { primero, segundo };
 
 constexpr int bytes_indexado(std::int32_t desplazamiento) { return desplazamiento <= 8 ? 1 : 2; }
+constexpr int bytes_codigo(std::uint16_t celda) { return celda > 0xFF ? 2 : 1; }
 
 enum class regla : std::uint8_t {
     acepta,        // acepta en los dos pasos
