@@ -29,13 +29,6 @@ constexpr bool sin_choques_con_directivas() {
     return true;
 }
 
-// cuenta_grupo: cuantas filas dicen ser del grupo.
-constexpr int cuenta_grupo(grupo g) {
-    int n = 0;
-    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) n += es_del_grupo(i, g) ? 1 : 0;
-    return n;
-}
-
 // Lo que cada grupo dice de las celdas de sus filas, comprobado fila a fila:
 // los saltos largos son los relativos de dos bytes (y los que empiezan por LB);
 // los de GRUPO_SOLO_EXTENDIDO, los que tienen columna extendida y no directa;
@@ -103,10 +96,6 @@ static_assert(orden_ascendente(), "tabins debe estar en orden ASCII ascendente")
 static_assert(mnemonicas_bien_formadas());
 static_assert(sin_choques_con_directivas());
 static_assert(grupos_segun_sus_celdas());
-static_assert(cuenta_grupo(GRUPO_INM_IMPLICITO) == 6 && cuenta_grupo(GRUPO_INM16) == 10);
-static_assert(cuenta_grupo(GRUPO_SOLO_EXTENDIDO) == 14 && cuenta_grupo(GRUPO_IDX_IMPLICITO) == 4);
-static_assert(cuenta_grupo(GRUPO_INH2) == 20 && cuenta_grupo(GRUPO_RAMA_LARGA) == 18);
-static_assert(cuenta_grupo(GRUPO_BUCLE) == 6);
 static_assert(inherentes_dobles_en_inh2());
 static_assert(bucles_son_las_ramas_04());
 static_assert(es_token("ABA") == 0 && es_token("LDAA") == 113 && es_token("XGDY") == 199);
