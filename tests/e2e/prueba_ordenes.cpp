@@ -108,6 +108,26 @@ std::string cuenta_del_dialogo(const std::string& salida) {
     return n == "1" ? "1 error" : n + " errores";
 }
 
+// en_este_sistema: la salida de errores para compararla. Con el programa de
+// Windows las razones son las palabras de Windows (de Wine), no las de
+// strerror: de cada linea que acaba en una razon queda solo " (...)".
+std::string en_este_sistema(const std::string& texto) {
+    if (!prueba::programa_de_windows) return texto;
+    std::string r;
+    for (std::size_t i = 0; i < texto.size();) {
+        std::size_t fin = texto.find('\n', i);
+        if (fin == std::string::npos) fin = texto.size();
+        std::string linea = texto.substr(i, fin - i);
+        const std::size_t abre = linea.rfind(" (");
+        if (!linea.empty() && linea.back() == ')' && abre != std::string::npos)
+            linea = linea.substr(0, abre) + " (...)";
+        r += linea;
+        if (fin < texto.size()) r += '\n';
+        i = fin + 1;
+    }
+    return r;
+}
+
 // Cada caso dorado, por el dialogo y por la linea de ordenes en dos carpetas
 // iguales: mismos archivos byte a byte, mismo estado, y los mismos mensajes,
 // ahora con el archivo y la linea delante y un resumen si hubo errores.
@@ -121,12 +141,22 @@ TEST_P(OrdenYDialogo, MismosArchivosYEstado) {
     casos_dorados::copia_entradas(origen, por_orden.ruta);
     const std::string tecleado = lee_archivo(origen / "entrada");
     const std::string nombre = sin_fin_de_linea(tecleado);
-    const ejecucion d = prueba::ejecuta_programa({.carpeta = por_dialogo.ruta, .entrada = tecleado});
-    const ejecucion o = orden(por_orden.ruta, {nombre});
+    const std::vector<std::string> opciones = casos_dorados::argumentos(origen);
+    std::vector<std::string> con_nombre = opciones;
+    con_nombre.push_back(nombre);
+    const ejecucion d = prueba::ejecuta_programa(
+        {.carpeta = por_dialogo.ruta, .entrada = tecleado, .argumentos = opciones});
+    const ejecucion o = orden(por_orden.ruta, con_nombre);
 
     EXPECT_EQ(o.estado, d.estado);
     EXPECT_EQ(contenido_de(por_orden.ruta), contenido_de(por_dialogo.ruta));
     EXPECT_EQ(o.salida, "");
+    // La salida de errores escrita en el caso: entera, tal cual (con las
+    // razones del sistema de cada uno).
+    if (fs::exists(origen / "error.esperado")) {
+        EXPECT_EQ(en_este_sistema(o.error), en_este_sistema(lee_archivo(origen / "error.esperado")));
+        return;
+    }
     std::vector<std::string> lineas;
     for (std::size_t i = 0; i < o.error.size();) {
         const std::size_t fin = o.error.find('\n', i);
@@ -241,26 +271,6 @@ void solo_lectura(const fs::path& p) {
 
 // razon: el texto que el sistema da para ese error, entre parentesis.
 std::string razon(int codigo) { return std::string(" (") + std::strerror(codigo) + ")"; }
-
-// en_este_sistema: la salida de errores para compararla. Con el programa de
-// Windows las razones son las palabras de Windows (de Wine), no las de
-// strerror: de cada linea que acaba en una razon queda solo " (...)".
-std::string en_este_sistema(const std::string& texto) {
-    if (!prueba::programa_de_windows) return texto;
-    std::string r;
-    for (std::size_t i = 0; i < texto.size();) {
-        std::size_t fin = texto.find('\n', i);
-        if (fin == std::string::npos) fin = texto.size();
-        std::string linea = texto.substr(i, fin - i);
-        const std::size_t abre = linea.rfind(" (");
-        if (!linea.empty() && linea.back() == ')' && abre != std::string::npos)
-            linea = linea.substr(0, abre) + " (...)";
-        r += linea;
-        if (fin < texto.size()) r += '\n';
-        i = fin + 1;
-    }
-    return r;
-}
 
 // Cada fallo de archivo por la linea de ordenes: su linea exacta y el estado
 // 2; y, preparado igual, el dialogo deja exactamente los mismos archivos.
