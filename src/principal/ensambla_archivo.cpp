@@ -190,7 +190,12 @@ std::vector<std::int64_t> lineas_con_faltas_cpu12(const std::string& nombre) {
     if (!abre_fuente(nombre, fuente)) return {};
     sumidero_cadena nada;
     lineas_de_mensajes mensajes;
-    salidas_cpu12 s{nada, mensajes, nada, {}, nullptr, nombre, {}};
+    // Sus INCLUDE se abren como con --cpu12 (sin -I, que solo vale con el):
+    // un INCLUDE de un archivo que esta es una linea que --cpu12 acepta.
+    const std::vector<std::string> sin_carpetas;
+    abridor_archivos abridor{sin_carpetas};
+    salidas_cpu12 s{nada, mensajes, nada, {}, &abridor, nombre, {}};
+    if (identidad_archivo id; identidad_de(fuente.fd, id)) s.identidad_principal = {id.dispositivo, id.nodo, true};
     ensambla_cpu12(fuente, s);
     return mensajes.lineas;
 }

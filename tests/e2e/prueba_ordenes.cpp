@@ -504,6 +504,13 @@ TEST(Ordenes, OrdenMalEscrita) {
         {{"-x", "--help"}, "ensamblador: opcion desconocida: -x (pruebe --ayuda)\n"},
         {{"-v"}, "ensamblador: falta el nombre de un archivo (pruebe --ayuda)\n"},
         {{"--"}, "ensamblador: falta el nombre de un archivo (pruebe --ayuda)\n"},
+        // -I solo tiene sentido con --cpu12: sin el es una orden mal escrita,
+        // tambien sin archivo (no es el dialogo) y pegada a su carpeta.
+        {{"-I", "lib", "BIEN.ASM"}, "ensamblador: -I solo vale con --cpu12 (pruebe --ayuda)\n"},
+        {{"BIEN.ASM", "-Ilib"}, "ensamblador: -I solo vale con --cpu12 (pruebe --ayuda)\n"},
+        {{"-I", "lib"}, "ensamblador: -I solo vale con --cpu12 (pruebe --ayuda)\n"},
+        {{"--cpu12", "BIEN.ASM", "-I"}, "ensamblador: falta la carpeta de -I (pruebe --ayuda)\n"},
+        {{"--cpu12", "-I"}, "ensamblador: falta la carpeta de -I (pruebe --ayuda)\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.argumentos.front());
