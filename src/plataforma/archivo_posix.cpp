@@ -93,6 +93,14 @@ bool identidad_de(descriptor d, identidad_archivo& id) {
     return true;
 }
 
+bool identidad_del_nombre(const std::string& nombre, identidad_archivo& id) {
+    struct stat a {};
+    if (stat(nombre.c_str(), &a) != 0) return false;
+    id.dispositivo = static_cast<std::uint64_t>(a.st_dev);
+    id.nodo = static_cast<std::uint64_t>(a.st_ino);
+    return true;
+}
+
 descriptor crea_temporal_junto(const std::string& destino, std::string& temporal) {
     std::string plantilla = carpeta(destino) + ".ensamblador-XXXXXX";
     const int fd = mkstemp(plantilla.data());

@@ -59,6 +59,11 @@ struct identidad_archivo {
 // no la da.
 bool identidad_de(descriptor d, identidad_archivo& id);
 
+// identidad_del_nombre: la identidad del archivo que el nombre designa ahora
+// (sin abrirlo para leer ni para escribir); false si no existe o el sistema
+// no la da.
+bool identidad_del_nombre(const std::string& nombre, identidad_archivo& id);
+
 // crea_temporal_junto: crea un archivo nuevo de nombre unico en la carpeta de
 // destino, con los permisos de un archivo nuevo, y deja su nombre en temporal.
 descriptor crea_temporal_junto(const std::string& destino, std::string& temporal);

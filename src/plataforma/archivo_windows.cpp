@@ -142,6 +142,18 @@ bool identidad_de(descriptor d, identidad_archivo& id) {
     return true;
 }
 
+bool identidad_del_nombre(const std::string& nombre, identidad_archivo& id) {
+    std::wstring w;
+    if (!nombre_ancho(nombre, w)) return false;
+    // Sin pedir ningun acceso, como mismo_archivo.
+    const HANDLE h = CreateFileW(w.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const bool ok = identidad_de(descriptor_de(h), id);
+    CloseHandle(h);
+    return ok;
+}
+
 descriptor crea_temporal_junto(const std::string& destino, std::string& temporal) {
     static constexpr char cifras[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     const std::string base = carpeta(destino) + ".ensamblador-";

@@ -1,5 +1,6 @@
 #include "principal/ensambla_archivo.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ namespace {
 // Razones propias, para los fallos en que el sistema no dice nada.
 constexpr const char* ES_LA_FUENTE = "es el archivo fuente";
 constexpr const char* NOMBRE_CORTO = "el nombre tiene menos de tres caracteres";
+constexpr const char* ES_UN_INCLUIDO = "es un archivo incluido";
 
 // falla: el final de un fallo, con la razon del sistema si la dio.
 void falla(desenlace& d, final_archivo f, int causa) {
@@ -82,7 +84,10 @@ struct abridor_archivos final : abridor_inclusiones {
                 a.como = apertura::estado::ABIERTO;
                 a.ruta = rutas[i];
                 identidad_archivo id;
-                if (identidad_de(l->fd, id)) a.identidad = {id.dispositivo, id.nodo, true};
+                if (identidad_de(l->fd, id)) {
+                    a.identidad = {id.dispositivo, id.nodo, true};
+                    if (std::find(leidos.begin(), leidos.end(), id) == leidos.end()) leidos.push_back(id);
+                }
                 a.lector = std::move(l);
                 return a;
             }
@@ -99,13 +104,21 @@ struct abridor_archivos final : abridor_inclusiones {
         if (primera_causa != 0) a.razon = texto_del_error(primera_causa);
         return a;
     }
+    // designa_uno_leido: si el nombre es el de un archivo que se incluyo
+    // (por cualquier camino): el programa no escribe sobre el.
+    bool designa_uno_leido(const std::string& nombre) const {
+        identidad_archivo id;
+        return identidad_del_nombre(nombre, id) && std::find(leidos.begin(), leidos.end(), id) != leidos.end();
+    }
     const std::vector<std::string>& carpetas;
+    std::vector<identidad_archivo> leidos;  // los incluidos abiertos, sin repetir
 };
 
 // final_y_objeto_cpu12: con el listado ya creado, la pasada final del
 // lenguaje completo del CPU12 sobre el listado y el objeto temporal.
 void final_y_objeto_cpu12(lector_archivo& fuente, ensambladura_cpu12& a, salidas_cpu12& medidas,
-                          escritor_dos& listado, desenlace& d, sumidero& mensajes) {
+                          const abridor_archivos& abridor, escritor_dos& listado, desenlace& d,
+                          sumidero& mensajes) {
     objeto_temporal objeto;
     crea_temporal(d.objeto, fuente.fd, objeto);  // su fallo se informa al final
     const std::string modulo = nombre_modulo(d.objeto);
@@ -122,6 +135,12 @@ void final_y_objeto_cpu12(lector_archivo& fuente, ensambladura_cpu12& a, salidas
     if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa);
     if (r.errores != 0) {
         d.final = final_archivo::CON_ERRORES;
+        return;
+    }
+    if (abridor.designa_uno_leido(d.objeto)) {
+        descarta(objeto);
+        d.final = final_archivo::OBJETO_NO_CREADO;
+        d.razon = ES_UN_INCLUIDO;
         return;
     }
     if (!confirma(objeto, fuente.fd))
@@ -160,10 +179,17 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const 
     d.listado = *nombre_lst;
     d.objeto = *nombre_derivado(d.listado, "s19");
     escritor_dos listado;
+    // Tampoco se escribe sobre un archivo incluido: se leera otra vez en la
+    // pasada final.
+    if (idioma == lenguaje::CPU12 && abridor.designa_uno_leido(d.listado)) {
+        d.final = final_archivo::LISTADO_NO_CREADO;
+        d.razon = ES_UN_INCLUIDO;
+        return d;
+    }
     if (!crea_archivo(d.listado, fuente.fd, listado))
         falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa, fuente.fd, d.listado);
     else if (idioma == lenguaje::CPU12)
-        final_y_objeto_cpu12(fuente, completo, medidas, listado, d, mensajes);
+        final_y_objeto_cpu12(fuente, completo, medidas, abridor, listado, d, mensajes);
     else
         paso2_y_objeto(fuente, e, listado, d, mensajes);
     return d;
