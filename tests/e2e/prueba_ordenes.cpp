@@ -416,6 +416,41 @@ TEST(Ordenes, VariosArchivosConElPeorEstado) {
     }
 }
 
+// INCLUDE con un nombre absoluto: se abre tal cual, sin mirar las carpetas
+// de -I (otra/regs.inc daria PORTB = $02), y la marca del listado lleva ese
+// nombre. Un INCLUDE de una carpeta se encuentra pero no se puede leer: la
+// falta va en su linea, con la razon del sistema solo en la salida de
+// errores; el ensamblado sigue y cuenta una falta.
+TEST(Ordenes, IncludeAbsolutoYDeUnaCarpeta) {
+    carpeta_temporal d;
+    fs::create_directories(d.ruta / "lib");
+    fs::create_directories(d.ruta / "otra");
+    escribe_archivo(d.ruta / "lib/regs.inc", "PORTB EQU $01\r\n");
+    escribe_archivo(d.ruta / "otra/regs.inc", "PORTB EQU $02\r\n");
+    const std::string absoluto = (d.ruta / "lib/regs.inc").generic_string();
+    ASSERT_TRUE(absoluto.starts_with("/")) << absoluto;
+    escribe_archivo(d.ruta / "P.ASM", " ORG $1000\r\n INCLUDE \"" + absoluto +
+                                          "\"\r\n LDAA PORTB\r\n INCLUDE \"lib\"\r\n NOP\r\n END\r\n");
+    const ejecucion o = orden(d.ruta, {"--cpu12", "-I", "otra", "P.ASM"});
+    EXPECT_EQ(o.estado, 1);
+    EXPECT_EQ(en_este_sistema(o.error),
+              en_este_sistema("P.ASM:4: ERROR: NO SE PUDO LEER EL ARCHIVO: lib" + razon(EISDIR) +
+                              "\nP.ASM: 1 error; listado en P.lst\n"));
+    EXPECT_EQ(lee_archivo(d.ruta / "P.lst"),
+              "1000\t\t\t\tORG\t$1000\r\n"
+              "1000\t\t\t\tINCLUDE\t\"" + absoluto + "\"\r\n"
+              "****\tINCLUDE " + absoluto + "\r\n"
+              "1000\t\t\tPORTB\tEQU\t$01\r\n"
+              "****\tFIN DE " + absoluto + "\r\n"
+              "1000\t96 01\t\t\tLDAA\tPORTB\r\n"
+              "1002\t\t\tINCLUDE\t\"lib\"\r\n"
+              "****\tERROR: NO SE PUDO LEER EL ARCHIVO: lib\r\n"
+              "1002\tA7 \t\t\tNOP\t\r\n"
+              "1003\t\t\t\tEND\t\r\n"
+              "1 ERRORES ");
+    EXPECT_FALSE(fs::exists(d.ruta / "P.s19"));
+}
+
 // -v y --detallado: una linea por archivo ensamblado sin errores, en la
 // salida estandar; los demas se cuentan como siempre. Un error es singular.
 TEST(Ordenes, Detallado) {
