@@ -162,7 +162,7 @@ struct receptor_final final : receptor {
         for (const diagnostico& d : l.faltas) {
             const std::string m = "ERROR: " + mensaje_de(d) + "\n";
             s.listado.escribe_linea("****\t" + m);
-            s.mensajes.escribe_mensaje_en(archivo, numero, m);
+            s.mensajes.escribe_mensaje_con_razon(archivo, numero, m, razon_de(d));
             ++r.errores;
         }
         if (r.errores == 0 && !l.bytes.empty())

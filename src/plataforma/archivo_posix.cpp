@@ -93,7 +93,7 @@ bool identidad_de(descriptor d, identidad_archivo& id) {
     return true;
 }
 
-bool identidad_por_nombre(const std::string& nombre, identidad_archivo& id) {
+bool identidad_del_nombre(const std::string& nombre, identidad_archivo& id) {
     struct stat a {};
     if (stat(nombre.c_str(), &a) != 0) return false;
     id.dispositivo = static_cast<std::uint64_t>(a.st_dev);

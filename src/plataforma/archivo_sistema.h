@@ -59,9 +59,10 @@ struct identidad_archivo {
 // no la da.
 bool identidad_de(descriptor d, identidad_archivo& id);
 
-// identidad_por_nombre: la del archivo de ese nombre; false si no existe o
-// el sistema no la da.
-bool identidad_por_nombre(const std::string& nombre, identidad_archivo& id);
+// identidad_del_nombre: la identidad del archivo que el nombre designa ahora
+// (sin abrirlo para leer ni para escribir); false si no existe o el sistema
+// no la da.
+bool identidad_del_nombre(const std::string& nombre, identidad_archivo& id);
 
 // crea_temporal_junto: crea un archivo nuevo de nombre unico en la carpeta de
 // destino, con los permisos de un archivo nuevo, y deja su nombre en temporal.

@@ -142,13 +142,14 @@ bool identidad_de(descriptor d, identidad_archivo& id) {
     return true;
 }
 
-bool identidad_por_nombre(const std::string& nombre, identidad_archivo& id) {
+bool identidad_del_nombre(const std::string& nombre, identidad_archivo& id) {
     std::wstring w;
     if (!nombre_ancho(nombre, w)) return false;
-    const HANDLE h = CreateFileW(w.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // Sin pedir ningun acceso, como mismo_archivo.
+    const HANDLE h = CreateFileW(w.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
-    const bool ok = identidad_de(reinterpret_cast<descriptor>(h), id);
+    const bool ok = identidad_de(descriptor_de(h), id);
     CloseHandle(h);
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "principal/ensambla_archivo.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ namespace {
 // Razones propias, para los fallos en que el sistema no dice nada.
 constexpr const char* ES_LA_FUENTE = "es el archivo fuente";
 constexpr const char* NOMBRE_CORTO = "el nombre tiene menos de tres caracteres";
-constexpr const char* ES_INCLUIDO = "es un archivo incluido";
+constexpr const char* ES_UN_INCLUIDO = "es un archivo incluido";
 
 // falla: el final de un fallo, con la razon del sistema si la dio.
 void falla(desenlace& d, final_archivo f, int causa) {
@@ -86,7 +87,7 @@ struct abridor_archivos final : abridor_inclusiones {
                 identidad_archivo id;
                 if (identidad_de(l->fd, id)) {
                     a.identidad = {id.dispositivo, id.nodo, true};
-                    incluidos.push_back(id);
+                    if (std::find(leidos.begin(), leidos.end(), id) == leidos.end()) leidos.push_back(id);
                 }
                 a.lector = std::move(l);
                 return a;
@@ -104,17 +105,14 @@ struct abridor_archivos final : abridor_inclusiones {
         if (primera_causa != 0) a.razon = texto_del_error(primera_causa);
         return a;
     }
-    // es_incluido: si el nombre designa un archivo que se incluyo: el
-    // programa nunca escribe un archivo que lee.
-    bool es_incluido(const std::string& nombre) const {
+    // designa_uno_leido: si el nombre es el de un archivo que se incluyo
+    // (por cualquier camino): el programa no escribe sobre el.
+    bool designa_uno_leido(const std::string& nombre) const {
         identidad_archivo id;
-        if (!identidad_por_nombre(nombre, id)) return false;
-        for (const identidad_archivo& x : incluidos)
-            if (x == id) return true;
-        return false;
+        return identidad_del_nombre(nombre, id) && std::find(leidos.begin(), leidos.end(), id) != leidos.end();
     }
     const std::vector<std::string>& carpetas;
-    std::vector<identidad_archivo> incluidos;  // los que se abrieron
+    std::vector<identidad_archivo> leidos;  // los incluidos abiertos, sin repetir
 };
 
 // final_y_objeto_cpu12: con el listado ya creado, la pasada final del
@@ -140,10 +138,10 @@ void final_y_objeto_cpu12(lector_archivo& fuente, ensambladura_cpu12& a, salidas
         d.final = final_archivo::CON_ERRORES;
         return;
     }
-    if (abridor.es_incluido(d.objeto)) {
+    if (abridor.designa_uno_leido(d.objeto)) {
         descarta(objeto);
         d.final = final_archivo::OBJETO_NO_CREADO;
-        d.razon = ES_INCLUIDO;
+        d.razon = ES_UN_INCLUIDO;
         return;
     }
     if (!confirma(objeto, fuente.fd))
@@ -182,9 +180,11 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const 
     d.listado = *nombre_lst;
     d.objeto = *nombre_derivado(d.listado, "s19");
     escritor_dos listado;
-    if (abridor.es_incluido(d.listado)) {
+    // Tampoco se escribe sobre un archivo incluido: se leera otra vez en la
+    // pasada final.
+    if (idioma == lenguaje::CPU12 && abridor.designa_uno_leido(d.listado)) {
         d.final = final_archivo::LISTADO_NO_CREADO;
-        d.razon = ES_INCLUIDO;
+        d.razon = ES_UN_INCLUIDO;
         return d;
     }
     if (!crea_archivo(d.listado, fuente.fd, listado))
@@ -217,7 +217,12 @@ std::vector<std::int64_t> lineas_con_faltas_cpu12(const std::string& nombre) {
     if (!abre_fuente(nombre, fuente)) return {};
     sumidero_cadena nada;
     lineas_de_mensajes mensajes;
-    salidas_cpu12 s{nada, mensajes, nada, {}, nullptr, nombre, {}};
+    // Sus INCLUDE se abren como con --cpu12 (sin -I, que solo vale con el):
+    // un INCLUDE de un archivo que esta es una linea que --cpu12 acepta.
+    const std::vector<std::string> sin_carpetas;
+    abridor_archivos abridor{sin_carpetas};
+    salidas_cpu12 s{nada, mensajes, nada, {}, &abridor, nombre, {}};
+    if (identidad_archivo id; identidad_de(fuente.fd, id)) s.identidad_principal = {id.dispositivo, id.nodo, true};
     ensambla_cpu12(fuente, s);
     return mensajes.lineas;
 }

@@ -49,8 +49,8 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes,
                            const opciones_ensamblado& opciones = {});
 
 // lineas_con_faltas_cpu12: las lineas de la fuente de ese nombre que el
-// lenguaje completo del CPU12 no aceptaria (sin abrir sus INCLUDE ni
-// escribir nada). Sirve para decir, de una fuente del lenguaje por omision
+// lenguaje completo del CPU12 no aceptaria (sin escribir nada; sus INCLUDE
+// se abren, y las faltas de los archivos incluidos no cuentan). Sirve para decir, de una fuente del lenguaje por omision
 // con errores, si alguno es de una forma que --cpu12 acepta.
 std::vector<std::int64_t> lineas_con_faltas_cpu12(const std::string& nombre);
 

@@ -70,9 +70,10 @@ int listado_no_creado() {
 // informa_errores: resumen de una fuente con errores; no hay archivo objeto.
 // "No se puedo" e "informormes" se escriben asi a proposito: son los textos de
 // siempre, letra por letra, y los fija el caso dorado err_seis_errores.
-// Con --cpu12 los dos textos van bien escritos.
+// Con --cpu12 los textos van bien escritos, "1 error" incluido.
 int informa_errores(std::int64_t errores, const std::string& listado, lenguaje idioma) {
-    std::printf("%lld errores\n", static_cast<long long>(errores));
+    const bool uno = idioma == lenguaje::CPU12 && errores == 1;
+    std::printf(uno ? "%lld error\n" : "%lld errores\n", static_cast<long long>(errores));
     if (idioma == lenguaje::CPU12) {
         std::printf("No se pudo ensamblar el archivo\n");
         std::printf("Para informes consultar el archivo %s", listado.c_str());

@@ -119,6 +119,13 @@ struct mensajes_con_linea final : sumidero {
         const std::string nombre = incluido.empty() ? archivo : std::string(incluido);
         escribe_en(stderr, nombre + ":" + std::to_string(linea) + ": " + std::string(mensaje));
     }
+    // La razon va entre parentesis al final del mensaje, antes de su "\n".
+    void escribe_mensaje_con_razon(std::string_view incluido, std::int64_t linea, std::string_view mensaje,
+                                   std::string_view razon) override {
+        if (razon.empty() || !mensaje.ends_with('\n')) return escribe_mensaje_en(incluido, linea, mensaje);
+        const std::string con = std::string(mensaje.substr(0, mensaje.size() - 1)) + " (" + std::string(razon) + ")\n";
+        escribe_mensaje_en(incluido, linea, con);
+    }
     const std::string& archivo;
     std::vector<std::int64_t> lineas;  // las de los mensajes, sin repetir
 };

@@ -44,14 +44,19 @@ std::string mensaje_de(const diagnostico& d) {
         case falta::TEXTO_DE_VARIOS: return "TEXTO DE VARIOS CARACTERES: " + t;
         case falta::TEXTO_SIN_CERRAR: return "TEXTO SIN CERRAR: " + t;
         case falta::ARCHIVO_NO_ENCONTRADO:
-            return "ARCHIVO NO ENCONTRADO: " + t + (t2.empty() ? "" : " (" + t2 + ")");
+            return "ARCHIVO NO ENCONTRADO: " + t;
         case falta::ARCHIVO_NO_LEGIBLE:
-            return "NO SE PUDO LEER EL ARCHIVO: " + t + (t2.empty() ? "" : " (" + t2 + ")");
+            return "NO SE PUDO LEER EL ARCHIVO: " + t;
         case falta::INCLUSION_CIRCULAR: return "INCLUSION CIRCULAR: " + t;
         case falta::DEMASIADAS_INCLUSIONES:
             return "DEMASIADAS INCLUSIONES ANIDADAS: " + t + " (MAS DE " + numero(d.numero) + " NIVELES)";
     }
     return "ERROR";
+}
+
+std::string_view razon_de(const diagnostico& d) {
+    const bool de_archivo = d.tipo == falta::ARCHIVO_NO_ENCONTRADO || d.tipo == falta::ARCHIVO_NO_LEGIBLE;
+    return de_archivo ? d.texto2 : std::string_view{};
 }
 
 }  // namespace hc12

@@ -36,6 +36,14 @@ struct sumidero {
         (void)archivo;
         escribe_mensaje(linea, mensaje);
     }
+    // escribe_mensaje_con_razon: el de una falta que trae la razon del
+    // sistema (un INCLUDE que no abre su archivo). Solo la linea de ordenes
+    // la muestra, entre parentesis tras el mensaje; los demas la callan.
+    virtual void escribe_mensaje_con_razon(std::string_view archivo, std::int64_t linea,
+                                           std::string_view mensaje, std::string_view razon) {
+        (void)razon;
+        escribe_mensaje_en(archivo, linea, mensaje);
+    }
     // reserva_linea: sitio en el bufer del propio destino para escribir alli
     // una linea de a lo sumo n bytes sin su fin, sin copiarla despues; nullptr
     // si el destino no lo da (entonces la linea va por escribe_linea).

@@ -11,9 +11,10 @@ namespace fs = std::filesystem;
 namespace casos_dorados {
 namespace {
 
-const std::set<std::string> no_entradas = {"entrada",   "estado.esperado",    "salida.esperada",
-                                           "esperado",  "srec_info.esperado", "de_ejemplos",
-                                           "LEEME",     "solo_posix",         "solo_windows"};
+const std::set<std::string> no_entradas = {
+    "entrada",     "estado.esperado", "salida.esperada", "esperado",   "srec_info.esperado",
+    "de_ejemplos", "LEEME",           "solo_posix",      "solo_windows", "argumentos",
+    "error.esperado"};
 
 }  // namespace
 
@@ -53,6 +54,16 @@ void copia_entradas(const fs::path& origen, const fs::path& destino) {
     std::istringstream lista(prueba::lee_archivo(origen / "de_ejemplos"));
     for (std::string n; std::getline(lista, n);)
         if (!n.empty()) fs::copy_file(fs::path(EJEMPLOS) / n, destino / n);
+}
+
+// argumentos: las opciones del caso, una por linea (vacio sin el archivo).
+std::vector<std::string> argumentos(const fs::path& origen) {
+    std::vector<std::string> r;
+    if (!fs::exists(origen / "argumentos")) return r;
+    std::istringstream lista(prueba::lee_archivo(origen / "argumentos"));
+    for (std::string a; std::getline(lista, a);)
+        if (!a.empty()) r.push_back(a);
+    return r;
 }
 
 std::vector<std::string> lista_casos() {

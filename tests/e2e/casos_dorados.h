@@ -20,6 +20,11 @@ std::map<std::string, std::string> arbol_verdadero(const std::filesystem::path& 
 // nombres verdaderos.
 void copia_entradas(const std::filesystem::path& origen, const std::filesystem::path& destino);
 
+// argumentos: las opciones con que se corre el caso (su archivo argumentos,
+// una por linea), delante del nombre en la linea de ordenes; en el dialogo,
+// solas. Sin el archivo, ninguna.
+std::vector<std::string> argumentos(const std::filesystem::path& origen);
+
 // lista_casos: los nombres de las carpetas de casos/, en orden; las marcadas
 // solo_windows, solo con el programa de Windows.
 std::vector<std::string> lista_casos();

@@ -7,6 +7,13 @@
 //   srec_info.esperado lo que srec_info dice del archivo objeto (opcional)
 //   de_ejemplos        nombres de archivos de ejemplos/ que son tambien
 //                      entradas del caso, uno por linea (opcional)
+//   argumentos         las opciones del programa, una por linea (opcional;
+//                      p. ej. --cpu12, -I y su carpeta): el dialogo se
+//                      pide con ellas, y la linea de ordenes las pone
+//                      delante del nombre
+//   error.esperado     la salida de errores entera de la linea de ordenes
+//                      (opcional; sin el, prueba_ordenes.cpp la deduce de
+//                      los mensajes del dialogo)
 //   LEEME              que comprueba el caso (opcional)
 //   solo_posix         por que el caso no tiene sentido con el programa de
 //                      Windows, que entonces se salta (opcional)
@@ -41,7 +48,9 @@ struct ejecucion_caso {
     explicit ejecucion_caso(const std::string& nombre) : origen(fs::path(CASOS_E2E) / nombre) {
         copia_entradas(origen, dir.ruta);
         entradas = prueba::arbol_de(dir.ruta);
-        resultado = prueba::ejecuta_programa({dir.ruta, prueba::lee_archivo(origen / "entrada")});
+        resultado = prueba::ejecuta_programa({.carpeta = dir.ruta,
+                                              .entrada = prueba::lee_archivo(origen / "entrada"),
+                                              .argumentos = casos_dorados::argumentos(origen)});
     }
     fs::path origen;
     prueba::carpeta_temporal dir;

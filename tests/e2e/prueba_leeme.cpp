@@ -1,11 +1,13 @@
-// El LEEME muestra el listado y el objeto de ejemplos/DEMO.ASM; el caso
-// dorado ok_ejemplo_demo exige esos mismos archivos al programa. Aqui se
-// comprueba que lo que muestra el LEEME es lo que espera el caso, para que
-// ninguno de los dos se quede atras.
+// El LEEME muestra el listado y el objeto de ejemplos/DEMO.ASM, y con
+// --cpu12 los de ejemplos/SUMA.ASM; los casos dorados ok_ejemplo_demo y
+// ok_ejemplo_suma exigen esos mismos archivos al programa. Aqui se comprueba
+// que lo que muestra el LEEME es lo que esperan los casos, para que ninguno
+// se quede atras.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ejecuta.h"
 
@@ -13,20 +15,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// bloques_del_ejemplo: los dos primeros bloques ``` de la seccion Ejemplo.
-std::pair<std::string, std::string> bloques_del_ejemplo() {
+// bloques_tras: los n primeros bloques ``` que siguen al titulo (la linea
+// entera, sin su fin), o ninguno si faltan.
+std::vector<std::string> bloques_tras(const std::string& titulo, std::size_t n) {
     const std::string leeme = prueba::lee_archivo(LEEME);
-    std::size_t i = leeme.find("\n## Ejemplo");
-    std::string b[2];
-    for (auto& bloque : b) {
-        i = leeme.find("```\n", i);
+    std::size_t i = leeme.find("\n" + titulo + "\n");
+    if (i == std::string::npos) return {};
+    std::vector<std::string> r;
+    while (r.size() < n) {
+        i = leeme.find("```", i + 1);
         if (i == std::string::npos) return {};
-        i += 4;
+        i = leeme.find('\n', i);
+        if (i == std::string::npos) return {};
+        ++i;
         const std::size_t fin = leeme.find("```", i);
         if (fin == std::string::npos) return {};
-        bloque = leeme.substr(i, fin - i);
+        r.push_back(leeme.substr(i, fin - i));
         i = fin + 3;
     }
+    return r;
+}
+
+// bloques_del_ejemplo: los dos primeros bloques ``` de la seccion Ejemplo.
+std::pair<std::string, std::string> bloques_del_ejemplo() {
+    const std::vector<std::string> b = bloques_tras("## Ejemplo", 2);
+    if (b.size() != 2) return {};
     return {b[0], b[1]};
 }
 
@@ -56,6 +69,19 @@ TEST(Leeme, MuestraElListadoYElObjetoDelEjemplo) {
     // pie termina para que el bloque se cierre en la suya.
     EXPECT_EQ(listado, como_en_el_leeme(prueba::lee_archivo(esperado / "DEMO.lst")) + "\n");
     EXPECT_EQ(objeto, como_en_el_leeme(prueba::lee_archivo(esperado / "DEMO.s19")));
+}
+
+// El ejemplo de --cpu12: sus dos fuentes son las de ejemplos/ (que ensambla
+// el caso dorado ok_ejemplo_suma), y su listado y su objeto, los que exige
+// ese caso.
+TEST(Leeme, MuestraLasFuentesElListadoYElObjetoDelEjemploCpu12) {
+    const std::vector<std::string> b = bloques_tras("### Ejemplo: SUMA.ASM", 4);
+    ASSERT_EQ(b.size(), 4u) << "no se hallaron los bloques del ejemplo de --cpu12";
+    const fs::path esperado = fs::path(CASOS_E2E) / "ok_ejemplo_suma" / "esperado";
+    EXPECT_EQ(b[0], como_en_el_leeme(prueba::lee_archivo(fs::path(EJEMPLOS) / "SUMA.ASM")));
+    EXPECT_EQ(b[1], como_en_el_leeme(prueba::lee_archivo(fs::path(EJEMPLOS) / "regs.inc")));
+    EXPECT_EQ(b[2], como_en_el_leeme(prueba::lee_archivo(esperado / "SUMA.lst")) + "\n");
+    EXPECT_EQ(b[3], como_en_el_leeme(prueba::lee_archivo(esperado / "SUMA.s19")));
 }
 
 }  // namespace

@@ -108,6 +108,26 @@ std::string cuenta_del_dialogo(const std::string& salida) {
     return n == "1" ? "1 error" : n + " errores";
 }
 
+// en_este_sistema: la salida de errores para compararla. Con el programa de
+// Windows las razones son las palabras de Windows (de Wine), no las de
+// strerror: de cada linea que acaba en una razon queda solo " (...)".
+std::string en_este_sistema(const std::string& texto) {
+    if (!prueba::programa_de_windows) return texto;
+    std::string r;
+    for (std::size_t i = 0; i < texto.size();) {
+        std::size_t fin = texto.find('\n', i);
+        if (fin == std::string::npos) fin = texto.size();
+        std::string linea = texto.substr(i, fin - i);
+        const std::size_t abre = linea.rfind(" (");
+        if (!linea.empty() && linea.back() == ')' && abre != std::string::npos)
+            linea = linea.substr(0, abre) + " (...)";
+        r += linea;
+        if (fin < texto.size()) r += '\n';
+        i = fin + 1;
+    }
+    return r;
+}
+
 // Cada caso dorado, por el dialogo y por la linea de ordenes en dos carpetas
 // iguales: mismos archivos byte a byte, mismo estado, y los mismos mensajes,
 // ahora con el archivo y la linea delante y un resumen si hubo errores.
@@ -121,12 +141,22 @@ TEST_P(OrdenYDialogo, MismosArchivosYEstado) {
     casos_dorados::copia_entradas(origen, por_orden.ruta);
     const std::string tecleado = lee_archivo(origen / "entrada");
     const std::string nombre = sin_fin_de_linea(tecleado);
-    const ejecucion d = prueba::ejecuta_programa({.carpeta = por_dialogo.ruta, .entrada = tecleado});
-    const ejecucion o = orden(por_orden.ruta, {nombre});
+    const std::vector<std::string> opciones = casos_dorados::argumentos(origen);
+    std::vector<std::string> con_nombre = opciones;
+    con_nombre.push_back(nombre);
+    const ejecucion d = prueba::ejecuta_programa(
+        {.carpeta = por_dialogo.ruta, .entrada = tecleado, .argumentos = opciones});
+    const ejecucion o = orden(por_orden.ruta, con_nombre);
 
     EXPECT_EQ(o.estado, d.estado);
     EXPECT_EQ(contenido_de(por_orden.ruta), contenido_de(por_dialogo.ruta));
     EXPECT_EQ(o.salida, "");
+    // La salida de errores escrita en el caso: entera, tal cual (con las
+    // razones del sistema de cada uno).
+    if (fs::exists(origen / "error.esperado")) {
+        EXPECT_EQ(en_este_sistema(o.error), en_este_sistema(lee_archivo(origen / "error.esperado")));
+        return;
+    }
     std::vector<std::string> lineas;
     for (std::size_t i = 0; i < o.error.size();) {
         const std::size_t fin = o.error.find('\n', i);
@@ -241,26 +271,6 @@ void solo_lectura(const fs::path& p) {
 
 // razon: el texto que el sistema da para ese error, entre parentesis.
 std::string razon(int codigo) { return std::string(" (") + std::strerror(codigo) + ")"; }
-
-// en_este_sistema: la salida de errores para compararla. Con el programa de
-// Windows las razones son las palabras de Windows (de Wine), no las de
-// strerror: de cada linea que acaba en una razon queda solo " (...)".
-std::string en_este_sistema(const std::string& texto) {
-    if (!prueba::programa_de_windows) return texto;
-    std::string r;
-    for (std::size_t i = 0; i < texto.size();) {
-        std::size_t fin = texto.find('\n', i);
-        if (fin == std::string::npos) fin = texto.size();
-        std::string linea = texto.substr(i, fin - i);
-        const std::size_t abre = linea.rfind(" (");
-        if (!linea.empty() && linea.back() == ')' && abre != std::string::npos)
-            linea = linea.substr(0, abre) + " (...)";
-        r += linea;
-        if (fin < texto.size()) r += '\n';
-        i = fin + 1;
-    }
-    return r;
-}
 
 // Cada fallo de archivo por la linea de ordenes: su linea exacta y el estado
 // 2; y, preparado igual, el dialogo deja exactamente los mismos archivos.
@@ -438,6 +448,41 @@ TEST(Ordenes, UnaLineaPorErrorYElAvisoDeCpu12) {
         << dl.salida;
 }
 
+// INCLUDE con un nombre absoluto: se abre tal cual, sin mirar las carpetas
+// de -I (otra/regs.inc daria PORTB = $02), y la marca del listado lleva ese
+// nombre. Un INCLUDE de una carpeta se encuentra pero no se puede leer: la
+// falta va en su linea, con la razon del sistema solo en la salida de
+// errores; el ensamblado sigue y cuenta una falta.
+TEST(Ordenes, IncludeAbsolutoYDeUnaCarpeta) {
+    carpeta_temporal d;
+    fs::create_directories(d.ruta / "lib");
+    fs::create_directories(d.ruta / "otra");
+    escribe_archivo(d.ruta / "lib/regs.inc", "PORTB EQU $01\r\n");
+    escribe_archivo(d.ruta / "otra/regs.inc", "PORTB EQU $02\r\n");
+    const std::string absoluto = (d.ruta / "lib/regs.inc").generic_string();
+    ASSERT_TRUE(absoluto.starts_with("/")) << absoluto;
+    escribe_archivo(d.ruta / "P.ASM", " ORG $1000\r\n INCLUDE \"" + absoluto +
+                                          "\"\r\n LDAA PORTB\r\n INCLUDE \"lib\"\r\n NOP\r\n END\r\n");
+    const ejecucion o = orden(d.ruta, {"--cpu12", "-I", "otra", "P.ASM"});
+    EXPECT_EQ(o.estado, 1);
+    EXPECT_EQ(en_este_sistema(o.error),
+              en_este_sistema("P.ASM:4: ERROR: NO SE PUDO LEER EL ARCHIVO: lib" + razon(EISDIR) +
+                              "\nP.ASM: 1 error; listado en P.lst\n"));
+    EXPECT_EQ(lee_archivo(d.ruta / "P.lst"),
+              "1000\t\t\t\tORG\t$1000\r\n"
+              "1000\t\t\t\tINCLUDE\t\"" + absoluto + "\"\r\n"
+              "****\tINCLUDE " + absoluto + "\r\n"
+              "1000\t\t\tPORTB\tEQU\t$01\r\n"
+              "****\tFIN DE " + absoluto + "\r\n"
+              "1000\t96 01\t\t\tLDAA\tPORTB\r\n"
+              "1002\t\t\tINCLUDE\t\"lib\"\r\n"
+              "****\tERROR: NO SE PUDO LEER EL ARCHIVO: lib\r\n"
+              "1002\tA7 \t\t\tNOP\t\r\n"
+              "1003\t\t\t\tEND\t\r\n"
+              "1 ERRORES ");
+    EXPECT_FALSE(fs::exists(d.ruta / "P.s19"));
+}
+
 // -v y --detallado: una linea por archivo ensamblado sin errores, en la
 // salida estandar; los demas se cuentan como siempre. Un error es singular.
 TEST(Ordenes, Detallado) {
@@ -526,6 +571,13 @@ TEST(Ordenes, OrdenMalEscrita) {
         {{"-x", "--help"}, "ensamblador: opcion desconocida: -x (pruebe --ayuda)\n"},
         {{"-v"}, "ensamblador: falta el nombre de un archivo (pruebe --ayuda)\n"},
         {{"--"}, "ensamblador: falta el nombre de un archivo (pruebe --ayuda)\n"},
+        // -I solo tiene sentido con --cpu12: sin el es una orden mal escrita,
+        // tambien sin archivo (no es el dialogo) y pegada a su carpeta.
+        {{"-I", "lib", "BIEN.ASM"}, "ensamblador: -I solo vale con --cpu12 (pruebe --ayuda)\n"},
+        {{"BIEN.ASM", "-Ilib"}, "ensamblador: -I solo vale con --cpu12 (pruebe --ayuda)\n"},
+        {{"-I", "lib"}, "ensamblador: -I solo vale con --cpu12 (pruebe --ayuda)\n"},
+        {{"--cpu12", "BIEN.ASM", "-I"}, "ensamblador: falta la carpeta de -I (pruebe --ayuda)\n"},
+        {{"--cpu12", "-I"}, "ensamblador: falta la carpeta de -I (pruebe --ayuda)\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.argumentos.front());

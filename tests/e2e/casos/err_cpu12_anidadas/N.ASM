@@ -1,0 +1,3 @@
+ ORG $2000
+ INCLUDE "prof/n01.inc"
+ END

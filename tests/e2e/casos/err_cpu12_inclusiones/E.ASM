@@ -1,0 +1,7 @@
+ ORG $1000
+ INCLUDE "lib/regs.inc"
+ INCLUDE "falta.inc"
+ INCLUDE "lib/a.inc"
+PORTB: NOP
+ LDAA PORTB
+ END

@@ -1,0 +1,4 @@
+ ORG $10
+ INCLUDE "Q.s19"
+ NOP
+ END

@@ -1,0 +1,4 @@
+ ORG $1000
+ INCLUDE "regs.inc"
+ NOP
+ END
