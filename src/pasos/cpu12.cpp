@@ -748,7 +748,8 @@ void de_directiva(trabajo& w, directiva_cpu12 d) {
             w.l.clase = clase_linea::INCLUSION;
             if (!w.l.campos.operando) return w.falla(FALTA_EL_OPERANDO, w.l.campos.token->columna);
             const std::string_view t = w.operando;
-            if (t.size() < 2 || (t[0] != '"' && t[0] != '\'') || t.back() != t[0])
+            // Un nombre entre comillas, y no vacio.
+            if (t.size() < 3 || (t[0] != '"' && t[0] != '\'') || t.back() != t[0])
                 return w.falla(OPERANDO_NO_VALIDO, w.col_operando, t);
             w.l.inclusion = t.substr(1, t.size() - 2);
             return;
