@@ -158,16 +158,36 @@ constexpr std::optional<std::string_view> a_mayusculas(std::string_view t, char 
     return std::string_view(buf, t.size());
 }
 
-// busca_cpu12: la fila de la mnemonica escrita en cualquier caso, o nada.
+namespace detalle_cpu12 {
+// El puesto en filas de cada mnemonica de la tabla comun y de cada propia.
+constexpr std::uint16_t puesto_de(std::string_view m) {
+    for (std::size_t k = 0; k < filas.size(); ++k)
+        if (filas[k].mnemonico == m) return static_cast<std::uint16_t>(k);
+    return 0;
+}
+inline constexpr std::array<std::uint16_t, NUM_INSTRUCCIONES> puesto_comun = [] {
+    std::array<std::uint16_t, NUM_INSTRUCCIONES> p{};
+    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) p[static_cast<std::size_t>(i)] = puesto_de(tabins[i]);
+    return p;
+}();
+inline constexpr std::array<std::uint16_t, propias.size()> puesto_propio = [] {
+    std::array<std::uint16_t, propias.size()> p{};
+    for (std::size_t k = 0; k < propias.size(); ++k) p[k] = puesto_de(propias[k].mnemonico);
+    return p;
+}();
+}  // namespace detalle_cpu12
+
+// busca_cpu12: la fila de la mnemonica escrita en cualquier caso, o nada: la
+// busqueda de la tabla comun (es_token) sobre el texto en mayusculas y, si no
+// esta alli, una de las siete propias.
 constexpr std::optional<id_cpu12> busca_cpu12(std::string_view texto) {
     char buf[8] = {};
     const std::optional<std::string_view> m = a_mayusculas(texto, buf);
     if (!m) return std::nullopt;
-    const auto& t = detalle_cpu12::filas;
-    const auto it = std::lower_bound(t.begin(), t.end(), *m,
-                                     [](const fila_cpu12& f, std::string_view k) { return f.mnemonico < k; });
-    if (it == t.end() || it->mnemonico != *m) return std::nullopt;
-    return id_cpu12{static_cast<std::uint16_t>(it - t.begin())};
+    if (const int i = es_token(*m); i >= 0) return id_cpu12{detalle_cpu12::puesto_comun[static_cast<std::size_t>(i)]};
+    for (std::size_t k = 0; k < detalle_cpu12::propias.size(); ++k)
+        if (detalle_cpu12::propias[k].mnemonico == *m) return id_cpu12{detalle_cpu12::puesto_propio[k]};
+    return std::nullopt;
 }
 
 // Directivas del lenguaje completo: las del lenguaje por omision y sus
