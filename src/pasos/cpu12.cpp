@@ -287,6 +287,14 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
             salida = codifica_indexado(x, d, 3);
             return true;
         case tipo_indexado::DESPLAZAMIENTO:
+            // Sin valor aun (un nombre de mas adelante en la primera medida),
+            // la forma mas corta: con el 0 provisional una diferencia como
+            // FIN-INICIO saldria negativa y su tamano, que no encoge, se
+            // quedaria en 16 bits aunque el valor final quepa en 5.
+            if (!v.conocido) {
+                salida = codifica_indexado(x, 0, corto ? 1 : tamano_variable(w.e, 1));
+                return true;
+            }
             if (corto) {
                 if (!cabe(d, -16, 15)) {
                     w.falla(VALOR_FUERA_DE_RANGO, o.columna, {}, d, 5);
@@ -352,7 +360,10 @@ bool mide_memoria(trabajo& w, const fila_cpu12& f, const operando& o, int antes,
     if (sin_valor(w, o.valor, o.columna)) return false;
     const std::int32_t v = o.valor.numero;
     int bytes = 2;
-    if (!cabe(v, 0, 65535)) {
+    if (!o.valor.conocido) {
+        // Sin valor aun, la forma mas corta (como en el indexado).
+        bytes = dir && ext ? tamano_variable(w.e, 1) : dir ? 1 : 2;
+    } else if (!cabe(v, 0, 65535)) {
         w.falla(DIRECCION_FUERA_DE_RANGO, o.columna, {}, v);
         if (dir && ext) tamano_variable(w.e, 2);
         bytes = ext ? 2 : 1;
