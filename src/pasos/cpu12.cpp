@@ -326,15 +326,22 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
                 if (t == 3 || tamano_indexado(tipo_indexado::DESPLAZAMIENTO, static_cast<std::int32_t>(rel)) <= t) break;
             }
             t = tamano_variable(w.e, static_cast<std::uint8_t>(t));
+            operando_indexado pc = x;
+            pc.tipo = tipo_indexado::DESPLAZAMIENTO;
+            pc.base = registro_cpu::PC;
+            if (!v.conocido) {
+                // Sin valor, sin falta de rango: con el 0 provisional el
+                // desplazamiento no cabria y la linea ocuparia en esta medida
+                // la forma de 16 bits en vez de la de su tamano.
+                salida = codifica_indexado(pc, 0, t);
+                return true;
+            }
             rel = static_cast<std::int64_t>(d) - (static_cast<std::int64_t>(w.l.direccion) + antes + t);
             if (!cabe(rel, -32768, 32767)) {
                 w.falla(VALOR_FUERA_DE_RANGO, o.columna, {}, rel, 16);
                 salida = codifica_indexado(x, 0, 3);
                 return true;
             }
-            operando_indexado pc = x;
-            pc.tipo = tipo_indexado::DESPLAZAMIENTO;
-            pc.base = registro_cpu::PC;
             salida = codifica_indexado(pc, static_cast<std::int32_t>(rel), t);
             return true;
         }
