@@ -105,6 +105,12 @@ public:
                     s.linea = static_cast<int>(plan_.size()) + 1 + t;  // + los ORG
                     s.tramo = t;
                     f_.simbolos.push_back(s);
+                } else if (azar(100) < 6) {
+                    p.constante = static_cast<int>(f_.simbolos.size());
+                    simbolo s;
+                    s.nombre = "K" + std::to_string(cuenta_nombres_++);
+                    s.es_constante = true;
+                    f_.simbolos.push_back(s);
                 }
                 plan_.push_back(p);
             }
@@ -126,6 +132,7 @@ private:
         int tramo = 0;
         bool etiqueta = false;
         int simbolo = -1;
+        int constante = -1;  // la constante EQU de la linea
     };
 
     std::uint64_t estado_;
@@ -257,7 +264,7 @@ private:
             eti = f_.simbolos[static_cast<std::size_t>(p.simbolo)].nombre + (azar(3) == 0 ? ":" : "");
         }
         std::string tok, ope;
-        forma(k, l, tok, ope, !p.etiqueta);
+        forma(k, l, tok, ope, p.constante);
         if (tok.empty()) {  // sin instruccion: la etiqueta sola lleva ":"
             if (p.etiqueta && !eti.ends_with(':')) eti += ':';
             l.texto = p.etiqueta ? eti + (ope.starts_with(';') ? " " + ope : "") : ope;
@@ -328,13 +335,29 @@ private:
     }
 
     // forma: la instruccion o directiva de la linea k, con lo que debe cumplir.
-    void forma(int k, linea_generada& l, std::string& tok, std::string& ope, bool puede_equ) {
+    void forma(int k, linea_generada& l, std::string& tok, std::string& ope, int constante) {
         const auto fija = [&](const char* t, std::string o, int bytes) {
             tok = t;
             ope = std::move(o);
             l.fija = bytes;
         };
-        switch (azar(puede_equ ? 24 : 23)) {
+        // EQU: la constante que el plan puso en esta linea (la linea no
+        // tiene etiqueta: la pone la constante). Un numero o una etiqueta
+        // anterior mas un numero; las instrucciones la nombran tambien
+        // desde antes.
+        if (constante >= 0) {
+            simbolo& s = f_.simbolos[static_cast<std::size_t>(constante)];
+            const std::vector<int> previas = etiquetas_entre(0, k - 1);
+            if (!previas.empty() && azar(2))
+                s.valor = {azar(300), previas[static_cast<std::size_t>(azar(static_cast<int>(previas.size())))], -1};
+            else
+                s.valor = {azar(3) ? azar(0x200) : azar(0x10000), -1, -1};
+            tok = "EQU";
+            ope = texto(s.valor);
+            l.constante = constante;
+            return;
+        }
+        switch (azar(23)) {
             case 0: {
                 static constexpr const char* inh[] = {"NOP", "INX", "DEY", "RTS", "CLRA", "MUL", "PSHD"};
                 return fija(uno(inh), "", 1);
@@ -566,23 +589,6 @@ private:
                 tok.clear();
                 ope = uno(t);
                 l.fija = 0;
-                return;
-            }
-            default: {  // EQU (la linea no tiene etiqueta: la pone la constante)
-                simbolo s;
-                s.nombre = "K" + std::to_string(cuenta_nombres_++);
-                s.es_constante = true;
-                s.linea = -1;
-                // Un numero o una etiqueta anterior mas un numero.
-                std::vector<int> previas = etiquetas_entre(0, k - 1);
-                if (!previas.empty() && azar(2))
-                    s.valor = {azar(300), previas[static_cast<std::size_t>(azar(static_cast<int>(previas.size())))], -1};
-                else
-                    s.valor = {azar(3) ? azar(0x200) : azar(0x10000), -1, -1};
-                tok = "EQU";
-                ope = texto(s.valor);
-                l.constante = static_cast<int>(f_.simbolos.size());
-                f_.simbolos.push_back(s);
                 return;
             }
         }
