@@ -9,10 +9,17 @@
 // el pico de memoria propia (VmHWM, leido en una corrida aparte mientras el
 // proceso espera la tecla del final).
 //
+// Ademas, con --cpu12: el mismo programa de 64 KiB escrito para ese
+// lenguaje (PROGRAMA12.ASM) frente al del lenguaje por omision, la cadena de
+// crecimientos (CADENA.ASM), y 20 archivos incluidos (INCLUYE.ASM) frente a
+// las mismas lineas en uno solo (UNO.ASM); cada comparacion, en una misma
+// tanda de corridas alternadas.
+//
 // Uso: corredor ENSAMBLADOR PISO_ES PISO_LEXICO CARPETA
 //               [REP_PROGRAMA [REP_GRANDE [REP_MEDIO [REP_VACIO]]]]
-// CARPETA tiene VACIO.ASM, PROGRAMA.ASM, GRANDE.ASM y MEDIO.ASM (los de
-// genera_fuentes).
+// CARPETA tiene VACIO.ASM, PROGRAMA.ASM, GRANDE.ASM, MEDIO.ASM,
+// PROGRAMA12.ASM, CADENA.ASM, INCLUYE.ASM con INC01.ASM .. INC20.ASM y
+// UNO.ASM (los de genera_fuentes).
 //
 // Termina con 1 si el ensamblador falla en alguna fuente (estado distinto
 // de 0 o sin archivo .s19) o si falla un piso; un objetivo no alcanzado solo
@@ -43,6 +50,8 @@ constexpr double RAZON_ARRANQUE = 1.5;   // ensamblador / piso de E/S, fuente va
 constexpr double MEMORIA_MIB = 2.0;      // pico de memoria propia (estrictamente menor)
 constexpr double MEMORIA_PLANA_KIB = 64; // pico(GRANDE) - pico(MEDIO), a lo sumo
 constexpr double LINEALIDAD = 10.5;      // t(1 000 000 lineas) / t(100 000 lineas)
+constexpr double RAZON_CPU12 = 1.5;      // --cpu12 / lenguaje por omision, programa de 64 KiB
+constexpr double RAZON_INCLUSIONES = 1.2;  // 20 archivos incluidos / las mismas lineas en uno
 
 const char* const NOMBRE = "F.ASM";  // lo que teclea el "usuario"
 
@@ -264,7 +273,7 @@ bool bien(const corrida& c, const char* que, const std::string& fuente, const st
 // piso lexico) sobre una fuente, tras una tanda de calentamiento que no
 // cuenta y que da los tamanos del listado y del objeto para el piso de E/S.
 medida mide(const programas& p, const std::string& carpeta_fuentes, const std::string& fuente,
-            int repeticiones) {
+            int repeticiones, const std::vector<std::string>& opciones = {}) {
     medida m;
     m.fuente = fuente;
     char absoluta[4096];
@@ -276,7 +285,8 @@ medida mide(const programas& p, const std::string& carpeta_fuentes, const std::s
     m.bytes = static_cast<double>(tamano(absoluta));
     const std::string carpeta = carpeta_de_trabajo(absoluta);
     const std::string lst = carpeta + "/F.lst", s19 = carpeta + "/F.s19";
-    const std::vector<std::string> ens = {p.ensamblador};
+    std::vector<std::string> ens = {p.ensamblador};
+    ens.insert(ens.end(), opciones.begin(), opciones.end());
     std::vector<std::string> es = {p.piso_es, "0", "0"};
     const std::vector<std::string> lex = {p.piso_lexico};
 
@@ -318,6 +328,51 @@ medida mide(const programas& p, const std::string& carpeta_fuentes, const std::s
     return m;
 }
 
+// Una fuente con las opciones con que se ensambla.
+struct tarea {
+    std::string fuente;
+    std::vector<std::string> opciones;
+};
+
+// alterna: el ensamblador sobre varias fuentes en la misma tanda, tras una
+// de calentamiento, rotando el orden de una tanda a otra: las series de cada
+// una, para comparar sus tiempos sin que la carga de la maquina de un
+// momento caiga solo sobre una.
+std::vector<serie> alterna(const programas& p, const std::string& carpeta_fuentes,
+                           const std::vector<tarea>& tareas, int repeticiones) {
+    std::vector<std::string> carpetas;
+    std::vector<std::vector<std::string>> ordenes;
+    for (const tarea& t : tareas) {
+        char absoluta[4096];
+        if (!realpath((carpeta_fuentes + "/" + t.fuente).c_str(), absoluta)) {
+            std::fprintf(stderr, "no existe la fuente %s/%s\n", carpeta_fuentes.c_str(), t.fuente.c_str());
+            std::exit(1);
+        }
+        carpetas.push_back(carpeta_de_trabajo(absoluta));
+        std::vector<std::string> o = {p.ensamblador};
+        o.insert(o.end(), t.opciones.begin(), t.opciones.end());
+        ordenes.push_back(o);
+    }
+    const std::size_t n = tareas.size();
+    std::vector<serie> r(n);
+    for (int i = -1; i < repeticiones && !fallo; ++i)
+        for (std::size_t k = 0; k < n && !fallo; ++k) {
+            const std::size_t quien = i < 0 ? k : (k + static_cast<std::size_t>(i)) % n;
+            unlink((carpetas[quien] + "/F.s19").c_str());
+            const corrida c = ejecuta(ordenes[quien], carpetas[quien]);
+            if (!bien(c, "el ensamblador", tareas[quien].fuente, carpetas[quien], true)) break;
+            if (i >= 0) {
+                r[quien].pared.push_back(c.pared);
+                r[quien].cpu.push_back(c.cpu);
+            }
+        }
+    for (const std::string& carpeta : carpetas) {
+        for (const char* a : {"F.s19", "F.lst", "salida.txt", NOMBRE}) unlink((carpeta + "/" + a).c_str());
+        rmdir(carpeta.c_str());
+    }
+    return r;
+}
+
 // maquina: el modelo del procesador, los que hay y la carga media de un
 // minuto, para saber de donde salen las cifras y cuanto ruido pueden llevar.
 std::string maquina() {
@@ -336,7 +391,7 @@ double ms(double s) { return s * 1e3; }
 double mib(long kib) { return static_cast<double>(kib) / 1024.0; }
 
 void fila(const medida& m) {
-    std::printf("  %-13s %8lld %5.1f | %8.2f %7.2f %5.2f | %7.2f %7.2f %5.2f | %7.2f | %5.2f %5.2f\n",
+    std::printf("  %-14s %8lld %5.1f | %8.2f %7.2f %5.2f | %7.2f %7.2f %5.2f | %7.2f | %5.2f %5.2f\n",
                 m.fuente.c_str(), m.lineas, m.bytes / (1024.0 * 1024.0), ms(m.ens.pared_med()),
                 ms(m.ens.cpu_med()), mib(m.ens.pico_kib), ms(m.es.pared_med()), ms(m.es.cpu_med()),
                 mib(m.es.pico_kib), ms(m.lex.pared_med()), m.ens.pared_med() / m.es.pared_med(),
@@ -392,14 +447,39 @@ int main(int argc, char** argv) {
                    {"GRANDE.ASM", rep_grande}};
     for (const auto& f : fuentes)
         if (!fallo) ms_.push_back(mide(p, carpeta, f.fuente, f.rep));
+    // --cpu12: sus filas, y sus comparaciones en tandas alternadas. Los
+    // archivos incluidos se buscan con -I en la carpeta de las fuentes (el
+    // principal se ensambla desde una carpeta temporal).
+    char absoluta[4096];
+    if (!realpath(carpeta.c_str(), absoluta)) {
+        std::fprintf(stderr, "no existe la carpeta %s\n", carpeta.c_str());
+        return 2;
+    }
+    const std::vector<std::string> cpu12 = {"--cpu12"};
+    const std::vector<std::string> cpu12_inclusiones = {"--cpu12", "-I", absoluta};
+    const int rep_cadena = 3;
+    const int rep_inclusiones = rep_medio;
+    if (!fallo) ms_.push_back(mide(p, carpeta, "PROGRAMA12.ASM", rep_programa, cpu12));
+    if (!fallo) ms_.push_back(mide(p, carpeta, "CADENA.ASM", rep_cadena, cpu12));
+    if (!fallo) ms_.push_back(mide(p, carpeta, "UNO.ASM", rep_inclusiones, cpu12));
+    if (!fallo) ms_.push_back(mide(p, carpeta, "INCLUYE.ASM", rep_inclusiones, cpu12_inclusiones));
+    std::vector<serie> lenguajes, inclusiones;
+    if (!fallo)
+        lenguajes = alterna(p, carpeta, {{"PROGRAMA.ASM", {}}, {"PROGRAMA12.ASM", cpu12}}, rep_programa);
+    if (!fallo)
+        inclusiones = alterna(p, carpeta, {{"UNO.ASM", cpu12}, {"INCLUYE.ASM", cpu12_inclusiones}},
+                              rep_inclusiones);
     if (fallo) return 1;
 
     std::printf("Maquina al terminar: %s\n\n", maquina().c_str());
-    std::printf("  %-13s %8s %5s | %-22s | %-21s | %-7s | %s\n", "", "", "", "ensamblador", "piso de E/S",
+    std::printf("  %-14s %8s %5s | %-22s | %-21s | %-7s | %s\n", "", "", "", "ensamblador", "piso de E/S",
                 "p. lex.", "razon");
-    std::printf("  %-13s %8s %5s | %8s %7s %5s | %7s %7s %5s | %7s | %5s %5s\n", "fuente", "lineas", "MiB",
+    std::printf("  %-14s %8s %5s | %8s %7s %5s | %7s %7s %5s | %7s | %5s %5s\n", "fuente", "lineas", "MiB",
                 "pared", "usr+sis", "pico", "pared", "usr+sis", "pico", "pared", "E/S", "lex.");
-    for (const medida& m : ms_) fila(m);
+    for (std::size_t i = 0; i < ms_.size(); ++i) {
+        if (i == 4) std::printf("  con --cpu12 (INCLUYE.ASM tambien con -I y la carpeta de las fuentes):\n");
+        fila(ms_[i]);
+    }
     std::printf("  Tiempos en ms (medianas); pico: VmHWM en MiB; razon: pared del ensamblador entre la\n"
                 "  del piso de E/S y entre la del piso lexico.\n\n");
 
@@ -424,5 +504,18 @@ int main(int argc, char** argv) {
     std::printf("  (la misma razon en el piso de E/S: %.2f; lineas de GRANDE/MEDIO: %.2f)\n",
                 grande.es.pared_med() / medio.es.pared_med(),
                 static_cast<double>(grande.lineas) / static_cast<double>(medio.lineas));
+
+    const medida& cadena = ms_[5];
+    std::printf("\n--cpu12, en tandas alternadas (%d y %d tandas; pared, medianas en ms):\n", rep_programa,
+                rep_inclusiones);
+    std::printf("  PROGRAMA.ASM %.2f, PROGRAMA12.ASM --cpu12 %.2f; UNO.ASM %.2f, INCLUYE.ASM %.2f\n",
+                ms(lenguajes[0].pared_med()), ms(lenguajes[1].pared_med()), ms(inclusiones[0].pared_med()),
+                ms(inclusiones[1].pared_med()));
+    objetivo("--cpu12/lenguaje por omision, programa de 64 KiB", lenguajes[1].pared_med() / lenguajes[0].pared_med(),
+             "", "<=", RAZON_CPU12);
+    objetivo("20 archivos incluidos/un archivo (--cpu12)", inclusiones[1].pared_med() / inclusiones[0].pared_med(),
+             "", "<=", RAZON_INCLUSIONES);
+    std::printf("  cadena de crecimientos (CADENA.ASM, %lld lineas): termina con su objeto en %.2f ms\n",
+                cadena.lineas, ms(cadena.ens.pared_med()));
     return 0;
 }

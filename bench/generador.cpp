@@ -190,7 +190,8 @@ struct instruccion {
 
 class generador {
 public:
-    generador(std::uint64_t semilla, std::int64_t limite) : a{semilla}, limite_(limite) {}
+    generador(std::uint64_t semilla, std::int64_t limite, dialecto d)
+        : a{semilla}, limite_(limite), cpu12_(d == dialecto::CPU12) {}
 
     std::string texto;
     resumen_fuente r;
@@ -238,6 +239,11 @@ private:
     std::int64_t limite_;
     std::int32_t dir = 0;
     bool primero_ = true;
+    bool cpu12_;
+    // Lo que solo la variante --cpu12 escribe (registros, mascaras, paginas,
+    // numeros de TRAP) sale de una cuenta propia, no de la serie de a: asi
+    // las dos variantes eligen lo mismo en todo lo demas.
+    std::uint32_t extra_ = 0;
 
     struct etiqueta {
         std::string nombre;
@@ -270,6 +276,11 @@ private:
     // linea: etiqueta, mnemonica y operando separados por TAB o por blancos,
     // con un comentario detras si cabe en 79 caracteres.
     void linea(sv eti, sv tok, sv ope, sv comentario) {
+        std::string completo;
+        if (cpu12_) {
+            completo = completa_cpu12(tok, ope);
+            ope = completo;
+        }
         std::string l;
         const bool tabs = a.por_mil(400);
         l.append(eti);
@@ -300,6 +311,27 @@ private:
         linea({}, "ORG", hex(d, 4), "");
         ++r.otras_directivas;
         dir = d;
+    }
+
+    // completa_cpu12: el operando entero de las instrucciones que el lenguaje
+    // por omision escribe sin una parte (registros, numero, mascara, pagina).
+    std::string completa_cpu12(sv tok, sv ope) {
+        static constexpr std::array<sv, 6> pares_tfr = {"A,B", "X,Y", "D,X", "CCR,A", "SP,Y", "B,CCR"};
+        static constexpr std::array<sv, 4> pares_exg = {"A,B", "D,X", "X,Y", "D,SP"};
+        static constexpr std::array<sv, 4> pares_sex = {"A,D", "B,X", "A,Y", "CCR,SP"};
+        static constexpr std::array<sv, 4> trampas = {"#$30", "#$39", "#$40", "#$FF"};
+        static constexpr std::array<sv, 4> mascaras = {"#$01", "#$80", "#%00001111", "#255"};
+        const std::size_t k = extra_++ % 4;
+        std::string r(ope);
+        if (tok == "TFR") return std::string(pares_tfr[extra_ % pares_tfr.size()]);
+        if (tok == "EXG") return std::string(pares_exg[k]);
+        if (tok == "SEX") return std::string(pares_sex[k]);
+        if (tok == "TRAP") return std::string(trampas[k]);
+        if (tok == "BSET" || tok == "BCLR") return r + "," + std::string(mascaras[k]);
+        // Destino "*": la propia instruccion, que vale sea cual sea su tamano.
+        if (tok == "BRSET" || tok == "BRCLR") return r + "," + std::string(mascaras[k]) + ",*";
+        if (tok == "CALL") return r + "," + std::to_string(k * 85);
+        return r;
     }
 
     // --- Literales -------------------------------------------------------
@@ -378,7 +410,13 @@ private:
         std::int32_t destino = dir + bytes + a.entre(-80, 80);
         if (destino < ini) destino = ini;
         if (destino > fin - 1) destino = fin - 1;
-        return a.por_mil(900) ? hex(destino, 4) : std::to_string(destino);
+        const bool en_hex = a.por_mil(900);
+        if (cpu12_) {  // el mismo desplazamiento, desde la direccion de la linea
+            const std::int32_t d = destino - dir;
+            const std::int32_t m = d < 0 ? -d : d;
+            return std::string(d < 0 ? "*-" : "*+") + (en_hex ? hex(m, 2) : std::to_string(m));
+        }
+        return en_hex ? hex(destino, 4) : std::to_string(destino);
     }
 
     instruccion elige(forma f, std::int32_t ini, std::int32_t fin, int hueco) {
@@ -478,9 +516,10 @@ private:
         int bytes = 1;
         sv tok = "DC.B";
         if (t < 55 || hueco < 2) ope = literal_8(a.entre(0, 255), true);
-        else if (t < 65) {
+        else if (t < 65) {  // un DC.B de dos bytes, que --cpu12 escribe DC.W
             ope = literal_16(a.entre(0x100, 0xFFFF));
             bytes = 2;
+            if (cpu12_) tok = "DC.W";
         } else {
             tok = "DC.W";
             ope = t < 70 ? "\"K\"" : literal_16(a.entre(0x100, 0xFFFF));
@@ -675,9 +714,9 @@ private:
 
 constexpr std::uint64_t SEMILLA = 0x68C12;
 
-std::string genera(std::int64_t lineas, bool una_vuelta, resumen_fuente* r) {
+std::string genera(std::int64_t lineas, bool una_vuelta, resumen_fuente* r, dialecto d) {
     comprueba_listas();
-    generador g(SEMILLA, una_vuelta ? 0 : lineas);
+    generador g(SEMILLA, una_vuelta ? 0 : lineas, d);
     try {
         g.recorrido(true);
         while (!una_vuelta) g.recorrido(false);
@@ -690,11 +729,27 @@ std::string genera(std::int64_t lineas, bool una_vuelta, resumen_fuente* r) {
 
 }  // namespace
 
-std::string genera_programa(resumen_fuente* r) { return genera(0, true, r); }
+std::string genera_programa(resumen_fuente* r, dialecto d) { return genera(0, true, r, d); }
 
-std::string genera_fuente(std::int64_t lineas, resumen_fuente* r) {
+std::string genera_fuente(std::int64_t lineas, resumen_fuente* r, dialecto d) {
     if (lineas < 2) throw std::invalid_argument("genera_fuente: hacen falta al menos 2 lineas");
-    return genera(lineas, false, r);
+    return genera(lineas, false, r, d);
+}
+
+std::string genera_cadena(int eslabones) {
+    if (eslabones < 1) throw std::invalid_argument("genera_cadena: hace falta al menos un eslabon");
+    std::string t = "        ORG     $1000\r\n";
+    for (int i = 0; i < eslabones; ++i) {
+        const std::string n = std::to_string(i);
+        t += "C" + n + "      LDAA    ";
+        if (i + 1 < eslabones)
+            t += "C" + std::to_string(i + 2) + "-C" + std::to_string(i + 1) + "+13,X";
+        else
+            t += "16,X";
+        t += "\r\n";
+    }
+    t += "C" + std::to_string(eslabones) + "      NOP\r\n        END\r\n";
+    return t;
 }
 
 }  // namespace hc12::medicion

@@ -2,7 +2,8 @@
 // linea: la busqueda de mnemonicas, el clasificador de operandos, la
 // division de la linea en campos, el formato de la linea de listado, y la
 // ensambladura entera en memoria de un programa mediano (el que llena los
-// 64 KiB, unas 34 000 lineas).
+// 64 KiB, unas 34 000 lineas), tambien escrito para --cpu12 (con sus
+// pasadas: las medidas y la final).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "generador.h"
 #include "instrucciones/tablas.h"
 #include "operandos/clasificador.h"
+#include "pasos/pasadas_cpu12.h"
 #include "pasos/paso2.h"
 #include "principal/ensamblador.h"
 #include "salida/listado.h"
@@ -150,6 +152,27 @@ void BM_ensambla_en_memoria(benchmark::State& st) {
     st.counters["lineas"] = static_cast<double>(r.lineas);
 }
 BENCHMARK(BM_ensambla_en_memoria)->Unit(benchmark::kMillisecond);
+
+void BM_ensambla_cpu12(benchmark::State& st) {
+    static const std::string fuente =
+        hc12::medicion::genera_programa(nullptr, hc12::medicion::dialecto::CPU12);
+    int pasadas = 0;
+    for (auto _ : st) {
+        hc12::lector_memoria f(fuente);
+        hc12::sumidero_cadena listado, mensajes, objeto;
+        hc12::salidas_cpu12 s{listado, mensajes, objeto, "F"};
+        const hc12::resultado_cpu12 r = hc12::ensambla_cpu12(f, s);
+        if (r.errores != 0) {
+            st.SkipWithError("la fuente generada tiene errores con --cpu12");
+            return;
+        }
+        pasadas = r.pasadas;
+        benchmark::DoNotOptimize(listado.texto.data());
+    }
+    st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(fuente.size()));
+    st.counters["pasadas"] = pasadas;
+}
+BENCHMARK(BM_ensambla_cpu12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

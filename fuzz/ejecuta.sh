@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Compila el objetivo de libFuzzer en build-fuzz y lo corre FUZZ_SEGUNDOS
 # segundos (60 si no se dice) sobre un corpus temporal: las semillas, las
-# regresiones y las fuentes .ASM de ejemplos/ y de los casos de extremo a
-# extremo. Termina con error si el fuzzer encuentra algo; cada entrada que
+# regresiones y las fuentes .ASM de ejemplos/, de los casos de extremo a
+# extremo y de los casos de tests/fuentes (los de --cpu12 tambien). Cada
+# entrada se ensambla en los dos lenguajes, y con --cpu12 tambien partida en
+# un archivo principal y uno incluido (fuzz/invariantes.h). Termina con error si el fuzzer encuentra algo; cada entrada que
 # fallo se copia en fuzz/regresiones/ para que la repitan las pruebas.
 set -euo pipefail
 
@@ -46,6 +48,7 @@ copia semilla "$fuzz/semillas"
 copia regresion "$fuzz/regresiones" ! -name '.gitkeep' ! -name 'LEEME'
 copia ejemplo "$raiz/ejemplos" -iname '*.asm'
 copia caso "$raiz/tests/e2e/casos" -iname '*.asm'
+copia fuente "$raiz/tests/fuentes" -iname '*.asm'
 
 # Semillas en el limite del bloque de lectura (64 KiB), hechas aqui para no
 # guardar archivos tan grandes, en un corpus aparte: un comentario de relleno

@@ -5,9 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "fuente/lector.h"
 #include "instrucciones/tablas.h"
 #include "operandos/clasificador.h"
 #include "referencia_operandos.h"
+#include "pasos/pasadas_cpu12.h"
+#include "salida/sumidero.h"
 #include "mensajes.h"
 
 namespace invariantes {
@@ -350,6 +353,192 @@ std::string ensambla_y_comprueba(std::string_view fuente) {
         partida.errores != r.errores)
         return "el resultado depende del tamano de los bloques de lectura";
     return comprueba(fuente, r);
+}
+
+// --- --cpu12 ----------------------------------------------------------------
+
+namespace {
+
+bool mismo_resultado(const hc12::resultado_memoria& a, const hc12::resultado_memoria& b) {
+    return a.listado == b.listado && a.mensajes == b.mensajes && a.objeto == b.objeto && a.errores == b.errores;
+}
+
+std::size_t lineas_de(std::string_view t) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) + 1; }
+
+std::string mayusculas(std::string_view t) {
+    std::string r(t);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+hc12::resultado_memoria ensambla_cpu12(std::string_view fuente, std::size_t bloque) {
+    return hc12::ensambla_en_memoria(fuente, NOMBRE_OBJETO, bloque, hc12::lenguaje::CPU12);
+}
+
+// Los dos archivos de la entrada partida, abiertos desde la memoria; cada
+// uno con su identidad, para que incluir uno dentro de si mismo sea una
+// inclusion circular.
+struct abridor_memoria final : hc12::abridor_inclusiones {
+    std::string_view principal, incluido;
+    std::size_t bloque = hc12::TAMANO_BLOQUE;
+    hc12::apertura abre(std::string_view nombre, std::string_view) override {
+        hc12::apertura a;
+        a.ruta = std::string(nombre);
+        const bool es_incluido = nombre == INCLUIDO;
+        if (!es_incluido && nombre != PRINCIPAL) {
+            a.como = hc12::apertura::estado::NO_ENCONTRADO;
+            a.razon = "no existe";
+            return a;
+        }
+        a.como = hc12::apertura::estado::ABIERTO;
+        a.lector = std::make_unique<hc12::lector_memoria>(es_incluido ? incluido : principal, bloque);
+        a.identidad = {1, es_incluido ? 2u : 1u, true};
+        return a;
+    }
+};
+
+}  // namespace
+
+hc12::resultado_memoria ensambla_partida(std::string_view principal, std::string_view incluido, std::size_t bloque) {
+    abridor_memoria abridor;
+    abridor.principal = principal;
+    abridor.incluido = incluido;
+    abridor.bloque = bloque;
+    hc12::lector_memoria fuente(principal, bloque);
+    hc12::sumidero_cadena listado, mensajes, objeto;
+    hc12::salidas_cpu12 s{listado, mensajes, objeto, MODULO, &abridor, PRINCIPAL, {1, 1, true}};
+    const hc12::resultado_cpu12 c = hc12::ensambla_cpu12(fuente, s);
+    hc12::resultado_memoria r;
+    r.listado = std::move(listado.texto);
+    r.mensajes = std::move(mensajes.texto);
+    if (c.errores == 0) r.objeto = std::move(objeto.texto);
+    r.errores = c.errores;
+    return r;
+}
+
+hc12::resultado_memoria ensambla_partida(std::string_view entrada, std::size_t bloque) {
+    const std::size_t s = entrada.find(SEPARADOR);
+    if (s == std::string_view::npos) return ensambla_partida(entrada, {}, bloque);
+    return ensambla_partida(entrada.substr(0, s), entrada.substr(s + 1), bloque);
+}
+
+namespace {
+
+// es_codigo_cpu12: el campo de codigo de una linea: vacio, el codigo de
+// operacion de 2 o 4 cifras, un blanco y los demas bytes, o solo bytes (una
+// linea de datos); n recibe cuantos bytes, codigo si hay codigo de operacion.
+bool es_codigo_cpu12(std::string_view c, std::string& pares, bool& codigo) {
+    pares.clear();
+    codigo = false;
+    const std::size_t blanco = c.find(' ');
+    if (blanco != std::string_view::npos) {
+        if ((blanco != 2 && blanco != 4) || !todo_hex(c.substr(0, blanco))) return false;
+        codigo = true;
+        pares = c.substr(0, blanco);
+        c.remove_prefix(blanco + 1);
+    }
+    if (c.size() % 2 != 0 || !todo_hex(c)) return false;
+    pares += c;
+    return true;
+}
+
+}  // namespace
+
+std::string comprueba_cpu12(const hc12::resultado_memoria& r, std::size_t lineas_fuente) {
+    if (r.errores < 0) return "cuenta de faltas negativa";
+    if (r.objeto.empty() != (r.errores > 0)) return "hay objeto con faltas o falta sin ellas";
+    const std::string pie = std::to_string(r.errores) + " ERRORES ";
+    const std::string_view listado = r.listado;
+    if (!listado.ends_with(pie)) return "el listado no acaba en el pie \"" + pie + "\"";
+    const auto lineas = lineas_terminadas(listado.substr(0, listado.size() - pie.size()));
+    if (!lineas) return "el pie no empieza una linea";
+    const auto mensajes = lineas_terminadas(r.mensajes);
+    if (!mensajes) return "los mensajes no acaban en fin de linea";
+
+    std::vector<std::string_view> faltas, abiertos;
+    std::vector<byte_situado> bytes;
+    std::optional<std::uint32_t> inicio;
+    std::int64_t siguiente = -1;  // direccion tras los bytes de la linea anterior, o -1
+    std::size_t listadas = 0;
+    for (std::size_t k = 0; k < lineas->size(); ++k) {
+        std::string_view l = (*lineas)[k];
+        if (l.ends_with('\r')) l.remove_suffix(1);
+        if (l.starts_with("****\t")) {
+            const std::string_view m = l.substr(5);
+            if (m.starts_with("ERROR: ")) faltas.push_back(m);
+            else if (m.starts_with("INCLUDE ")) abiertos.push_back(m.substr(8));
+            else if (m.starts_with("FIN DE ")) {
+                if (abiertos.empty() || abiertos.back() != m.substr(7))
+                    return describe("FIN DE sin su INCLUDE", k);
+                abiertos.pop_back();
+            } else {
+                return describe("marca desconocida en el listado", k);
+            }
+            if (abiertos.size() > hc12::MAX_ANIDADOS) return describe("demasiados archivos abiertos", k);
+            continue;
+        }
+        ++listadas;
+        // Direccion, "\t", codigo, "\t\t" (o solo "\t\t" si hay falta) y los
+        // tres campos; el operando puede tener TAB dentro de unas comillas.
+        std::string_view p[6];
+        const std::size_t n = columnas(l, p);
+        if (n < 5 || (r.errores == 0 && (n < 6 || !p[2].empty())))
+            return describe("linea de listado sin su forma", k);
+        if (p[0].size() != 4 || !todo_hex(p[0])) return describe("direccion mal escrita", k);
+        std::string pares;
+        bool codigo = false;
+        if (!es_codigo_cpu12(p[1], pares, codigo)) return describe("codigo mal escrito", k);
+        const std::uint32_t direccion = valor_hex(p[0]);
+        if (r.errores == 0 && siguiente >= 0 && mayusculas(p[4]) != "ORG" && direccion != siguiente)
+            return describe("la direccion no sigue a los bytes de la linea anterior", k);
+        siguiente = -1;
+        if (pares.empty()) continue;
+        if (codigo && !inicio) inicio = direccion;
+        for (std::size_t i = 0; i < pares.size(); i += 2)
+            bytes.push_back({(direccion + static_cast<std::uint32_t>(i / 2)) & 0xFFFF,
+                             valor_hex(std::string_view(pares).substr(i, 2))});
+        siguiente = (direccion + static_cast<std::uint32_t>(pares.size() / 2)) & 0xFFFF;
+    }
+    if (listadas > lineas_fuente) return "el listado tiene mas lineas que la fuente";
+    // Una falta por linea "****\tERROR:" y por mensaje, los mismos textos.
+    if (static_cast<std::int64_t>(faltas.size()) != r.errores) return "el pie no cuenta las faltas del listado";
+    if (mensajes->size() != faltas.size()) return "no hay un mensaje por falta";
+    for (std::size_t i = 0; i < faltas.size(); ++i)
+        if ((*mensajes)[i] != faltas[i]) return "un mensaje no es el de su falta en el listado";
+    if (r.errores > 0) return {};
+    return comprueba_objeto(r.objeto, bytes, inicio ? inicio : std::optional<std::uint32_t>(0));
+}
+
+std::string ensambla_y_comprueba_cpu12(std::string_view fuente) {
+    const hc12::resultado_memoria r = ensambla_cpu12(fuente, hc12::TAMANO_BLOQUE);
+    ensambla_cpu12("E LDX #$1234\n LDAA E,X\n DC.W $5678\n F: BRA F\n", hc12::TAMANO_BLOQUE);
+    if (!mismo_resultado(ensambla_cpu12(fuente, hc12::TAMANO_BLOQUE), r))
+        return "--cpu12: el resultado depende de lo que dejo una ensambladura anterior";
+    if (!mismo_resultado(ensambla_cpu12(fuente, 3 + fuente.size() % 29), r))
+        return "--cpu12: el resultado depende del tamano de los bloques de lectura";
+    if (std::string f = comprueba_cpu12(r, lineas_de(fuente)); !f.empty()) return "--cpu12: " + f;
+    return {};
+}
+
+std::string ensambla_con_inclusion(std::string_view entrada) {
+    const std::size_t s = entrada.find(SEPARADOR);
+    const std::string_view principal = entrada.substr(0, s);
+    const std::string_view incluido = s == std::string_view::npos ? std::string_view{} : entrada.substr(s + 1);
+    const hc12::resultado_memoria r = ensambla_partida(entrada, hc12::TAMANO_BLOQUE);
+    if (!mismo_resultado(ensambla_partida(entrada, 3 + entrada.size() % 29), r))
+        return "con INCLUDE: el resultado depende de la ensambladura o de los bloques de lectura";
+    // Cada archivo puede leerse varias veces (INCLUDE repetidos).
+    if (std::string f = comprueba_cpu12(r, (lineas_de(principal) + 1) * (lineas_de(incluido) + 1) * 17);
+        !f.empty())
+        return "con INCLUDE: " + f;
+    return {};
+}
+
+std::string comprueba_entrada(std::string_view entrada) {
+    if (std::string f = ensambla_y_comprueba(entrada); !f.empty()) return f;
+    if (std::string f = ensambla_y_comprueba_cpu12(entrada); !f.empty()) return f;
+    return ensambla_con_inclusion(entrada);
 }
 
 }  // namespace invariantes

@@ -287,6 +287,14 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
             salida = codifica_indexado(x, d, 3);
             return true;
         case tipo_indexado::DESPLAZAMIENTO:
+            // Sin valor aun (un nombre de mas adelante en la primera medida),
+            // la forma mas corta: con el 0 provisional una diferencia como
+            // FIN-INICIO saldria negativa y su tamano, que no encoge, se
+            // quedaria en 16 bits aunque el valor final quepa en 5.
+            if (!v.conocido) {
+                salida = codifica_indexado(x, 0, corto ? 1 : tamano_variable(w.e, 1));
+                return true;
+            }
             if (corto) {
                 if (!cabe(d, -16, 15)) {
                     w.falla(VALOR_FUERA_DE_RANGO, o.columna, {}, d, 5);
@@ -318,15 +326,22 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
                 if (t == 3 || tamano_indexado(tipo_indexado::DESPLAZAMIENTO, static_cast<std::int32_t>(rel)) <= t) break;
             }
             t = tamano_variable(w.e, static_cast<std::uint8_t>(t));
+            operando_indexado pc = x;
+            pc.tipo = tipo_indexado::DESPLAZAMIENTO;
+            pc.base = registro_cpu::PC;
+            if (!v.conocido) {
+                // Sin valor, sin falta de rango: con el 0 provisional el
+                // desplazamiento no cabria y la linea ocuparia en esta medida
+                // la forma de 16 bits en vez de la de su tamano.
+                salida = codifica_indexado(pc, 0, t);
+                return true;
+            }
             rel = static_cast<std::int64_t>(d) - (static_cast<std::int64_t>(w.l.direccion) + antes + t);
             if (!cabe(rel, -32768, 32767)) {
                 w.falla(VALOR_FUERA_DE_RANGO, o.columna, {}, rel, 16);
                 salida = codifica_indexado(x, 0, 3);
                 return true;
             }
-            operando_indexado pc = x;
-            pc.tipo = tipo_indexado::DESPLAZAMIENTO;
-            pc.base = registro_cpu::PC;
             salida = codifica_indexado(pc, static_cast<std::int32_t>(rel), t);
             return true;
         }
@@ -352,7 +367,10 @@ bool mide_memoria(trabajo& w, const fila_cpu12& f, const operando& o, int antes,
     if (sin_valor(w, o.valor, o.columna)) return false;
     const std::int32_t v = o.valor.numero;
     int bytes = 2;
-    if (!cabe(v, 0, 65535)) {
+    if (!o.valor.conocido) {
+        // Sin valor aun, la forma mas corta (como en el indexado).
+        bytes = dir && ext ? tamano_variable(w.e, 1) : dir ? 1 : 2;
+    } else if (!cabe(v, 0, 65535)) {
         w.falla(DIRECCION_FUERA_DE_RANGO, o.columna, {}, v);
         if (dir && ext) tamano_variable(w.e, 2);
         bytes = ext ? 2 : 1;

@@ -462,10 +462,31 @@ std::vector<fs::path> entradas_guardadas() {
     return r;
 }
 
+// La entrada partida del fuzzer: el principal incluye I.ASM (lo que va tras
+// el byte 0), que puede incluir al principal o a si mismo.
+TEST(EntradaPartida, IncluyeLoQueSigueAlSeparador) {
+    using namespace std::string_literals;
+    const hc12::resultado_memoria r = invariantes::ensambla_partida(
+        " ORG $1000\n INCLUDE \"I.ASM\"\n NOP\n END\n\0 TFR A,B\n"s);
+    EXPECT_EQ(r.errores, 0) << r.mensajes;
+    EXPECT_EQ(r.listado,
+              "1000\t\t\t\tORG\t$1000\n"
+              "1000\t\t\t\tINCLUDE\t\"I.ASM\"\n"
+              "****\tINCLUDE I.ASM\n"
+              "1000\tB7 01\t\t\tTFR\tA,B\n"
+              "****\tFIN DE I.ASM\n"
+              "1002\tA7 \t\t\tNOP\t\n"
+              "1003\t\t\t\tEND\t\n"
+              "0 ERRORES ");
+    const hc12::resultado_memoria c = invariantes::ensambla_partida(" INCLUDE \"I.ASM\"\n END\n\0 INCLUDE \"P.ASM\"\n"s);
+    EXPECT_EQ(c.errores, 1);
+    EXPECT_EQ(c.mensajes, "ERROR: INCLUSION CIRCULAR: P.ASM -> I.ASM -> P.ASM\n");
+}
+
 class EntradaGuardada : public testing::TestWithParam<fs::path> {};
 
 TEST_P(EntradaGuardada, CumpleLasPropiedades) {
-    EXPECT_EQ(invariantes::ensambla_y_comprueba(prueba::lee_archivo(GetParam())), "");
+    EXPECT_EQ(invariantes::comprueba_entrada(prueba::lee_archivo(GetParam())), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, EntradaGuardada, testing::ValuesIn(entradas_guardadas()),
