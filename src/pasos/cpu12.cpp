@@ -103,14 +103,20 @@ constexpr bool cabe(std::int64_t v, std::int64_t min, std::int64_t max) { return
 // Tamanos que dependen de un valor.
 
 // tamano_variable: el tamano de un operando que depende de su valor: el que
-// necesita ahora o el que ya tuvo, el mayor (nunca encoge). El puesto de
-// cada uno es su orden en la pasada.
+// necesita ahora o el que ya tuvo, el mayor (nunca encoge, asi las medidas
+// acaban). El puesto de cada uno es su orden en la pasada. Una medida puede
+// usar un nombre de mas adelante con el valor de la anterior junto a
+// direcciones de esta, que ya crecieron, y pedir de mas: por eso, asentados
+// los tamanos, una medida de ajuste (e.ajusta) da a cada uno justo el que
+// necesita, y las medidas siguen desde alli.
 std::uint8_t tamano_variable(estado_cpu12& e, std::uint8_t necesita) {
     if (e.siguiente_tamano == e.tamanos.size()) e.tamanos.push_back(necesita);
     std::uint8_t& t = e.tamanos[e.siguiente_tamano++];
-    if (necesita > t) {
+    if (necesita > t || (e.ajusta && necesita < t)) {
         t = necesita;
         e.crecio = true;
+    } else if (necesita < t) {
+        e.holgura = true;
     }
     return t;
 }
@@ -819,6 +825,7 @@ void empieza_pasada(estado_cpu12& e, bool primera) {
     e.crecio = false;
     e.cambio_simbolo = false;
     e.nombre_sin_valor = false;
+    e.holgura = false;
     e.fin = false;
 }
 

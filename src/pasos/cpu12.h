@@ -29,6 +29,8 @@ struct estado_cpu12 {
     bool crecio = false;          // algun tamano crecio en esta pasada
     bool cambio_simbolo = false;  // algun simbolo tomo otro valor en esta pasada
     bool nombre_sin_valor = false;  // algun nombre no tenia valor aun
+    bool holgura = false;         // algun tamano es mayor que el que su valor necesita
+    bool ajusta = false;          // medida de ajuste: cada tamano, justo el que necesita
     bool fin = false;             // se leyo END
     std::string_view archivo{};   // el archivo de la linea en curso (vacio: el principal)
     std::int64_t linea = 0;       // su numero en ese archivo

@@ -181,17 +181,34 @@ struct receptor_final final : receptor {
 
 }  // namespace
 
+// Las medidas de ajuste que se hacen como mucho.
+constexpr int MAX_AJUSTES = 4;
+
 bool ensambladura_cpu12::mide(lector_bloques& fuente, salidas_cpu12& s) {
     // Cada medida crece algun tamano o cambia algun valor hasta asentarse;
     // los tamanos solo crecen (de 1 a 3 bytes), asi que bastan pocas mas que
     // dos por tamano variable. El tope solo corta fuentes cuyos errores
     // cambian de una medida a otra.
+    // Asentados, si algun tamano quedo mayor que lo que su valor necesita,
+    // una medida de ajuste se lo quita, y se sigue midiendo; unas pocas
+    // veces como mucho, por si un ajuste y el crecimiento que provoca se
+    // repitieran sin fin.
     receptor nada;
+    int ajustes = 0;
+    bool ajustar = false;
     for (bool primera = true;; primera = false) {
         ++pasadas_;
-        if (!pasada(fuente, e_, primera, l_, s, nada)) return false;
-        if (asentado(e_, primera)) return true;
-        if (static_cast<std::size_t>(pasadas_) > 2 * e_.tamanos.size() + 16) return true;
+        e_.ajusta = ajustar;
+        const bool leida = pasada(fuente, e_, primera, l_, s, nada);
+        e_.ajusta = ajustar = false;
+        if (!leida) return false;
+        if (asentado(e_, primera)) {
+            if (!e_.holgura || ajustes == MAX_AJUSTES) return true;
+            ++ajustes;
+            ajustar = true;
+            continue;
+        }
+        if (static_cast<std::size_t>(pasadas_) > 2 * e_.tamanos.size() + 16 + 2 * MAX_AJUSTES) return true;
     }
 }
 

@@ -731,7 +731,7 @@ std::string muestra(const fuente_generada& f, const std::string& listado, std::s
 }
 
 TEST(PropiedadesCpu12, FuentesAleatoriasValidas) {
-    for (std::uint64_t semilla = 1; semilla <= 400; ++semilla) {
+    for (std::uint64_t semilla = 1; semilla <= 2000; ++semilla) {
         SCOPED_TRACE("semilla " + std::to_string(semilla));
         const fuente_generada f = generador(semilla * 0x9E37).genera();
         const hc12::resultado_memoria r =
