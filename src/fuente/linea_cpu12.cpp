@@ -48,9 +48,30 @@ palabras parte(std::string_view l) {
     return r;
 }
 
-bool es_mnemonica(std::string_view t) { return busca_cpu12(t).has_value(); }
-bool es_directiva_cpu12(std::string_view t) { return busca_directiva_cpu12(t).has_value(); }
-bool es_palabra_clave(std::string_view t) { return es_mnemonica(t) || es_directiva_cpu12(t); }
+// Lo que es una palabra: una mnemonica, una directiva o ninguna, buscado una
+// sola vez (y dado con el campo de mnemonica, para no buscarlo otra vez).
+struct clase_palabra {
+    std::optional<id_cpu12> id;
+    std::optional<directiva_cpu12> d;
+    bool mnemonica() const { return id.has_value(); }
+    bool directiva() const { return d.has_value(); }
+    bool clave() const { return id || d; }
+};
+
+clase_palabra clasifica(std::string_view t) {
+    clase_palabra r;
+    r.id = busca_cpu12(t);
+    if (!r.id) r.d = busca_directiva_cpu12(t);
+    return r;
+}
+
+// con_clase: el campo de mnemonica con lo que se sabe de su palabra.
+void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra& k) {
+    c.token = t;
+    c.id_token = k.id;
+    c.directiva_token = k.d;
+    c.token_buscado = true;
+}
 
 // campos_desde: mnemonica, operando y resto desde la palabra k.
 void campos_desde(const palabras& w, int k, campos_cpu12& c) {
@@ -100,27 +121,34 @@ campos_cpu12 divide_linea_cpu12(std::string_view linea) {
         c.token = primera;
         return c;
     }
-    const std::string_view a = w.p[0].texto, b = w.p[1].texto;
+    const clase_palabra a = clasifica(w.p[0].texto);
     if (w.n == 2) {
         // LDAA MEM es una carga de MEM; end NOP y FIN END, una etiqueta y su
         // linea; ORG END, un ORG a la etiqueta END.
-        const bool etiqueta =
-            !es_mnemonica(a) && (es_mnemonica(b) || (es_directiva_cpu12(b) && !es_directiva_cpu12(a)));
-        if (etiqueta) {
+        if (a.mnemonica()) {
+            pon_token(c, w.p[0], a);
+            c.operando = w.p[1];
+            return c;
+        }
+        const clase_palabra b = clasifica(w.p[1].texto);
+        if (b.mnemonica() || (b.directiva() && !a.directiva())) {
             c.etiqueta = w.p[0];
-            c.token = w.p[1];
+            pon_token(c, w.p[1], b);
         } else {
-            c.token = w.p[0];
+            pon_token(c, w.p[0], a);
             c.operando = w.p[1];
         }
         return c;
     }
-    if (es_palabra_clave(a) && !es_palabra_clave(b)) {
+    const clase_palabra b = clasifica(w.p[1].texto);
+    if (a.clave() && !b.clave()) {
         campos_desde(w, 0, c);
+        pon_token(c, w.p[0], a);
         return c;
     }
     c.etiqueta = w.p[0];
     campos_desde(w, 1, c);
+    pon_token(c, w.p[1], b);
     return c;
 }
 

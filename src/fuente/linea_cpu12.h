@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "instrucciones/cpu12.h"
+
 namespace hc12 {
 
 // Un campo: su texto y la columna (desde 0) donde empieza en la linea.
@@ -21,6 +23,11 @@ struct campos_cpu12 {
     std::optional<campo_cpu12> token;
     std::optional<campo_cpu12> operando;
     std::optional<campo_cpu12> resto;
+    // Si la division ya busco la palabra de la mnemonica (para decidir los
+    // campos), lo que es: su fila o su directiva (o ninguna).
+    bool token_buscado = false;
+    std::optional<id_cpu12> id_token;
+    std::optional<directiva_cpu12> directiva_token;
 };
 
 // divide_linea_cpu12: los campos de una linea (sin su fin). Una linea cuyo

@@ -849,8 +849,13 @@ void analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l
     std::optional<directiva_cpu12> d;
     if (c.token) {
         w.mnemonico = c.token->texto;
-        id = busca_cpu12(c.token->texto);
-        if (!id) d = busca_directiva_cpu12(c.token->texto);
+        if (c.token_buscado) {
+            id = c.id_token;
+            d = c.directiva_token;
+        } else {
+            id = busca_cpu12(c.token->texto);
+            if (!id) d = busca_directiva_cpu12(c.token->texto);
+        }
         if (!id && !d) w.falla(INSTRUCCION_NO_VALIDA, c.token->columna, c.token->texto);
     }
     if (d == directiva_cpu12::EQU && !c.resto) {
