@@ -37,33 +37,6 @@ void falla_destino(desenlace& d, final_archivo f, int causa, descriptor fuente,
     if (causa == 0 && mismo_archivo(fuente, nombre)) d.razon = ES_LA_FUENTE;
 }
 
-// paso2_y_objeto: el paso 2 con el listado ya creado, y el objeto.
-void paso2_y_objeto(lector_archivo& fuente, ensamblado& e, escritor_dos& listado, desenlace& d,
-                    sumidero& mensajes) {
-    objeto_temporal objeto;
-    crea_temporal(d.objeto, fuente.fd, objeto);  // su fallo se informa al final
-    salidas_paso2 s{listado, mensajes, objeto.w, nombre_modulo(d.objeto)};
-    bool listado_bien = ejecuta_paso2(fuente, e, s);
-    listado_bien = listado.cierra() && listado_bien;
-    d.errores = e.con_errores;
-    if (fuente.fallo()) {
-        // La fuente dejo de poderse leer: el listado queda sin pie, a medias
-        // a la vista, y no hay objeto.
-        descarta(objeto);
-        return falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
-    }
-    if (!listado_bien || e.con_errores != 0) descarta(objeto);
-    if (!listado_bien) return falla(d, final_archivo::LISTADO_NO_CREADO, listado.causa());
-    if (e.con_errores != 0) {
-        d.final = final_archivo::CON_ERRORES;
-        return;
-    }
-    if (!confirma(objeto, fuente.fd))
-        return falla_destino(d, final_archivo::OBJETO_NO_CREADO, objeto.w.causa(), fuente.fd,
-                             d.objeto);
-    d.final = final_archivo::ENSAMBLADO;
-}
-
 // Abre los archivos de los INCLUDE: primero junto al archivo que incluye,
 // luego en cada carpeta de -I; un nombre absoluto, tal cual.
 struct abridor_archivos final : abridor_inclusiones {
@@ -108,6 +81,7 @@ struct abridor_archivos final : abridor_inclusiones {
     // designa_uno_leido: si el nombre es el de un archivo que se incluyo
     // (por cualquier camino): el programa no escribe sobre el.
     bool designa_uno_leido(const std::string& nombre) const {
+        if (leidos.empty()) return false;
         identidad_archivo id;
         return identidad_del_nombre(nombre, id) && std::find(leidos.begin(), leidos.end(), id) != leidos.end();
     }
@@ -115,20 +89,29 @@ struct abridor_archivos final : abridor_inclusiones {
     std::vector<identidad_archivo> leidos;  // los incluidos abiertos, sin repetir
 };
 
-// final_y_objeto_cpu12: con el listado ya creado, la pasada final del
-// lenguaje completo del CPU12 sobre el listado y el objeto temporal.
-void final_y_objeto_cpu12(lector_archivo& fuente, ensambladura_cpu12& a, salidas_cpu12& medidas,
-                          const abridor_archivos& abridor, escritor_dos& listado, desenlace& d,
-                          sumidero& mensajes) {
+// Lo que da la ultima pasada de un lenguaje, la que escribe el listado y el
+// objeto.
+struct fin_de_pasada {
+    bool listado_bien = true;
+    bool fuente_bien = true;
+    std::int64_t errores = 0;
+};
+
+// ultima_pasada_y_objeto: con el listado ya creado, la ultima pasada del
+// lenguaje (pasada, sobre el objeto temporal) y el desenlace: el objeto
+// sustituye al de su nombre solo si no hubo errores ni fallos, y nunca si ese
+// nombre designa un archivo incluido.
+template <class Pasada>
+void ultima_pasada_y_objeto(lector_archivo& fuente, escritor_dos& listado, desenlace& d,
+                            const abridor_archivos& abridor, Pasada pasada) {
     objeto_temporal objeto;
     crea_temporal(d.objeto, fuente.fd, objeto);  // su fallo se informa al final
-    const std::string modulo = nombre_modulo(d.objeto);
-    salidas_cpu12 s{listado, mensajes, objeto.w, modulo, medidas.inclusiones, medidas.ruta_principal,
-                    medidas.identidad_principal};
-    const resultado_cpu12 r = a.final(fuente, s);
+    const fin_de_pasada r = pasada(objeto.w);
     const bool listado_bien = listado.cierra() && r.listado_bien;
     d.errores = r.errores;
     if (!r.fuente_bien || fuente.fallo()) {
+        // La fuente dejo de poderse leer: el listado queda sin pie, a medias
+        // a la vista, y no hay objeto.
         descarta(objeto);
         return falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
     }
@@ -190,9 +173,18 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const 
     if (!crea_archivo(d.listado, fuente.fd, listado))
         falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa(), fuente.fd, d.listado);
     else if (idioma == lenguaje::CPU12)
-        final_y_objeto_cpu12(fuente, completo, medidas, abridor, listado, d, mensajes);
+        ultima_pasada_y_objeto(fuente, listado, d, abridor, [&](escritor_dos& objeto) {
+            salidas_cpu12 s{listado, mensajes, objeto, nombre_modulo(d.objeto), medidas.inclusiones,
+                            medidas.ruta_principal, medidas.identidad_principal};
+            const resultado_cpu12 r = completo.final(fuente, s);
+            return fin_de_pasada{r.listado_bien, r.fuente_bien, r.errores};
+        });
     else
-        paso2_y_objeto(fuente, e, listado, d, mensajes);
+        ultima_pasada_y_objeto(fuente, listado, d, abridor, [&](escritor_dos& objeto) {
+            salidas_paso2 s{listado, mensajes, objeto, nombre_modulo(d.objeto)};
+            const bool bien = ejecuta_paso2(fuente, e, s);
+            return fin_de_pasada{bien, true, e.con_errores};
+        });
     return d;
 }
 

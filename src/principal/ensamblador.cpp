@@ -22,30 +22,26 @@ void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
 resultado_memoria ensambla_en_memoria(std::string_view texto, std::string_view nombre_objeto,
                                       std::size_t tamano_bloque, lenguaje idioma) {
     lector_memoria fuente(texto, tamano_bloque);
+    sumidero_cadena listado, mensajes, objeto;
+    const std::string modulo = nombre_modulo(nombre_objeto);
+    std::int64_t errores = 0;
     if (idioma == lenguaje::CPU12) {
-        sumidero_cadena listado, mensajes, objeto;
-        const std::string modulo = nombre_modulo(nombre_objeto);
         salidas_cpu12 s{listado, mensajes, objeto, modulo};
         s.ruta_principal = nombre_objeto;
-        const resultado_cpu12 c = ensambla_cpu12(fuente, s);
-        resultado_memoria r;
-        r.listado = std::move(listado.texto);
-        r.mensajes = std::move(mensajes.texto);
-        if (c.errores == 0) r.objeto = std::move(objeto.texto);
-        r.errores = c.errores;
-        return r;
+        errores = ensambla_cpu12(fuente, s).errores;
+    } else {
+        ensamblado e;
+        ejecuta_paso1(fuente, e);
+        fuente.rebobina();
+        salidas_paso2 s{listado, mensajes, objeto, modulo};
+        ejecuta_paso2(fuente, e, s);
+        errores = e.con_errores;
     }
-    ensamblado e;
-    ejecuta_paso1(fuente, e);
-    fuente.rebobina();
-    sumidero_cadena listado, mensajes, objeto;
-    salidas_paso2 s{listado, mensajes, objeto, nombre_modulo(nombre_objeto)};
-    ejecuta_paso2(fuente, e, s);
     resultado_memoria r;
     r.listado = std::move(listado.texto);
     r.mensajes = std::move(mensajes.texto);
-    if (e.con_errores == 0) r.objeto = std::move(objeto.texto);
-    r.errores = e.con_errores;
+    if (errores == 0) r.objeto = std::move(objeto.texto);
+    r.errores = errores;
     return r;
 }
 
