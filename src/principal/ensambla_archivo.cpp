@@ -174,8 +174,9 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const 
         falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa(), fuente.fd, d.listado);
     else if (idioma == lenguaje::CPU12)
         ultima_pasada_y_objeto(fuente, listado, d, abridor, [&](escritor_dos& objeto) {
-            salidas_cpu12 s{listado, mensajes, objeto, nombre_modulo(d.objeto), medidas.inclusiones,
-                            medidas.ruta_principal, medidas.identidad_principal};
+            const std::string modulo = nombre_modulo(d.objeto);  // salidas_cpu12 lo guarda como vista
+            salidas_cpu12 s{listado, mensajes, objeto, modulo, medidas.inclusiones, medidas.ruta_principal,
+                            medidas.identidad_principal};
             const resultado_cpu12 r = completo.final(fuente, s);
             return fin_de_pasada{r.listado_bien, r.fuente_bien, r.errores};
         });
