@@ -52,12 +52,10 @@ struct fila_cpu12 {
 
 namespace detalle_cpu12 {
 
-constexpr std::optional<codigo_operacion> codigo(std::uint16_t celda) { return codigo_de_celda(celda); }
-
 constexpr fila_cpu12 sola(std::string_view m, esquema e, int col, std::uint16_t c, bool inm16 = false,
                           std::uint8_t r = INDEXADO_CUALQUIERA) {
     fila_cpu12 f{m, e, {}, inm16, r, 0};
-    f.celda[static_cast<std::size_t>(col)] = codigo(c);
+    f.celda[static_cast<std::size_t>(col)] = codigo_de_celda(c);
     return f;
 }
 
@@ -106,7 +104,7 @@ constexpr fila_cpu12 de_la_tabla(int i) {
     fila_cpu12 f;
     f.mnemonico = tabins[i];
     f.forma = esquema_de(i);
-    for (int col = COL_INM; col <= COL_REL; ++col) f.celda[static_cast<std::size_t>(col)] = codigo(cod_maq[i][col]);
+    for (int col = COL_INM; col <= COL_REL; ++col) f.celda[static_cast<std::size_t>(col)] = codigo_de_celda(cod_maq[i][col]);
     f.inmediato_16 = es_del_grupo(i, GRUPO_INM16);
     const std::string_view m = f.mnemonico;
     if (m == "LEAS" || m == "LEAX" || m == "LEAY" || f.forma == esquema::BITS || f.forma == esquema::BITS_RAMA)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "instrucciones/tablas.h"
+#include "operandos/cifras.h"
 #include "operandos/operando.h"
 
 namespace hc12 {
@@ -42,16 +43,6 @@ modo_operando modo_nombre(bool inm, std::optional<registro_cpu> idx) {
     if (idx == registro_cpu::Y) return REF_ETIQUETA_Y;
     return inm ? REF_ETIQUETA_INM : REF_ETIQUETA;
 }
-
-// Valor de cada byte como cifra hexadecimal (en mayuscula o minuscula), o 16
-// si no es una cifra.
-constexpr std::array<std::uint8_t, 256> valor_cifra = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (auto& x : t) x = 16;
-    for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<std::uint8_t>(c);
-    for (int c = 0; c < 6; ++c) t['A' + c] = t['a' + c] = static_cast<std::uint8_t>(10 + c);
-    return t;
-}();
 
 constexpr bool es_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool es_cifra(char c) { return c >= '0' && c <= '9'; }

@@ -9,14 +9,14 @@
 namespace hc12 {
 
 enum class falta : std::uint8_t {
-    // Las del lenguaje por omision, con sus mensajes de siempre.
-    ETIQUETA_NO_VALIDA,
-    ETIQUETA_NO_DEFINIDA,
-    INSTRUCCION_NO_VALIDA,
-    OPERANDO_NO_VALIDO,
-    MODO_NO_PERMITIDO,
-    SALTO_FUERA_DE_RANGO,
-    // Las del lenguaje completo del CPU12 (--cpu12), que nombran lo que falla.
+    // Las faltas del lenguaje completo del CPU12 (--cpu12); sus mensajes
+    // nombran lo que falla. Las cinco primeras son las del lenguaje de
+    // siempre, con el texto culpable detras.
+    ETIQUETA_NO_VALIDA,         // texto: el campo de etiqueta
+    ETIQUETA_NO_DEFINIDA,       // texto: el nombre
+    INSTRUCCION_NO_VALIDA,      // texto: la palabra
+    OPERANDO_NO_VALIDO,         // texto: el operando entero
+    MODO_NO_PERMITIDO,          // texto: la mnemonica; texto2: el operando
     ETIQUETA_REPETIDA,          // texto: el nombre; numero: la linea de la primera
     NOMBRE_NO_DEFINIDO_ANTES,   // texto: el nombre
     EQU_SIN_ETIQUETA,
@@ -30,7 +30,7 @@ enum class falta : std::uint8_t {
     AUTO_FUERA_DE_RANGO,        // numero: el n de un auto incremento o decremento
     DIRECCION_FUERA_DE_RANGO,   // numero: la direccion
     TRAP_NO_VALIDO,             // numero: el numero de trap
-    SALTO_FUERA_DE_RANGO_BITS,  // numero: el desplazamiento; numero2: los bits
+    SALTO_FUERA_DE_RANGO,  // numero: el desplazamiento; numero2: los bits
     DIVISION_POR_CERO,
     DESBORDE,
     DESPLAZAMIENTO_DE_BITS,     // numero: la cuenta
@@ -43,7 +43,6 @@ enum class falta : std::uint8_t {
     ARCHIVO_NO_LEGIBLE,
     INCLUSION_CIRCULAR,         // texto: la cadena de archivos
     DEMASIADAS_INCLUSIONES,     // texto: el archivo; numero: el limite
-    // En MODO_NO_PERMITIDO del CPU12 texto es la mnemonica y texto2 el operando.
 };
 
 struct diagnostico {

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "operandos/cifras.h"
+
 namespace hc12 {
 namespace {
 
@@ -69,15 +71,6 @@ inline constexpr std::size_t MAX_VALORES = NIVELES * 8;
 constexpr bool es_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool es_cifra(char c) { return c >= '0' && c <= '9'; }
 constexpr bool de_nombre(char c) { return es_letra(c) || es_cifra(c) || c == '_'; }
-
-// valor_de_cifra: el valor de una cifra hexadecimal (mayuscula o minuscula),
-// o 99 si no lo es.
-constexpr unsigned valor_de_cifra(char c) {
-    if (es_cifra(c)) return static_cast<unsigned>(c - '0');
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
-    return 99;
-}
 
 constexpr bool cabe_en_int32(std::int64_t v) {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
@@ -214,8 +207,8 @@ private:
             const std::size_t cifras = i;
             std::uint64_t v = 0;
             bool cabe = true;
-            for (; i < n && valor_de_cifra(t_[i]) < base; ++i) {
-                v = v * base + valor_de_cifra(t_[i]);
+            for (; i < n && valor_cifra[static_cast<unsigned char>(t_[i])] < base; ++i) {
+                v = v * base + valor_cifra[static_cast<unsigned char>(t_[i])];
                 if (v > std::numeric_limits<std::uint32_t>::max()) cabe = false, v = 0;
             }
             // Un prefijo sin cifras no es un numero (como en el lenguaje por

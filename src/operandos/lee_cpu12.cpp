@@ -58,24 +58,23 @@ std::string_view hasta_separador(std::string_view campo, std::size_t pos, std::s
     return campo.substr(pos, fin - pos);
 }
 
-lectura_operando no_valido(std::string_view campo, std::size_t pos) {
+// con_falta: una lectura que acaba en pos con la falta f sobre el texto.
+lectura_operando con_falta(falta f, std::string_view texto, std::size_t pos) {
     lectura_operando r;
     r.error = true;
-    r.falla.tipo = falta::OPERANDO_NO_VALIDO;
-    r.falla.columna = columna_de(pos);
-    r.falla.texto = campo;
-    r.fin = pos;
-    return r;
-}
-
-lectura_operando registro_no_valido(std::string_view texto, std::size_t pos) {
-    lectura_operando r;
-    r.error = true;
-    r.falla.tipo = falta::REGISTRO_NO_VALIDO;
+    r.falla.tipo = f;
     r.falla.columna = columna_de(pos);
     r.falla.texto = texto;
     r.fin = pos;
     return r;
+}
+
+lectura_operando no_valido(std::string_view campo, std::size_t pos) {
+    return con_falta(falta::OPERANDO_NO_VALIDO, campo, pos);
+}
+
+lectura_operando registro_no_valido(std::string_view texto, std::size_t pos) {
+    return con_falta(falta::REGISTRO_NO_VALIDO, texto, pos);
 }
 
 lectura_operando de_expresion(const resultado_expresion& e) {

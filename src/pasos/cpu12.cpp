@@ -25,7 +25,7 @@ using enum falta;
 constexpr bool es_de_rango(falta f) {
     switch (f) {
         case VALOR_FUERA_DE_RANGO: case AUTO_FUERA_DE_RANGO: case DIRECCION_FUERA_DE_RANGO:
-        case TRAP_NO_VALIDO: case SALTO_FUERA_DE_RANGO_BITS: return true;
+        case TRAP_NO_VALIDO: case SALTO_FUERA_DE_RANGO: return true;
         default: return false;
     }
 }
@@ -271,27 +271,26 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
     const valor_operando_t& v = x.desplazamiento;
     if (sin_valor(w, v, o.columna)) return false;
     const std::int32_t d = v.numero;
+    // en_rango: la forma de t bytes con el valor, que ha de estar en [min,
+    // max]; fuera, su falta y la misma forma con un valor que se codifica (la
+    // linea no lista bytes, pero ocupa los de su forma).
+    const auto en_rango = [&](std::int64_t min, std::int64_t max, falta f, int bits, int t) {
+        std::int32_t valor = d;
+        if (!cabe(d, min, max)) {
+            w.falla(f, o.columna, {}, d, bits);
+            valor = f == AUTO_FUERA_DE_RANGO ? 1 : 0;
+        }
+        salida = codifica_indexado(x, valor, t);
+        return true;
+    };
     switch (x.tipo) {
         case tipo_indexado::PRE_INCREMENTO: case tipo_indexado::PRE_DECREMENTO:
         case tipo_indexado::POST_INCREMENTO: case tipo_indexado::POST_DECREMENTO:
-            if (!cabe(d, 1, 8)) {
-                w.falla(AUTO_FUERA_DE_RANGO, o.columna, {}, d);
-                salida = codifica_indexado(x, 1, 1);
-                return true;
-            }
-            salida = codifica_indexado(x, d, 1);
-            return true;
+            return en_rango(1, 8, AUTO_FUERA_DE_RANGO, 0, 1);
         case tipo_indexado::ACUMULADOR: case tipo_indexado::INDIRECTO_D:
             salida = codifica_indexado(x, 0, 1);
             return true;
-        case tipo_indexado::INDIRECTO:
-            if (!cabe(d, -32768, 65535)) {
-                w.falla(VALOR_FUERA_DE_RANGO, o.columna, {}, d, 16);
-                salida = codifica_indexado(x, 0, 3);
-                return true;
-            }
-            salida = codifica_indexado(x, d, 3);
-            return true;
+        case tipo_indexado::INDIRECTO: return en_rango(-32768, 65535, VALOR_FUERA_DE_RANGO, 16, 3);
         case tipo_indexado::DESPLAZAMIENTO:
             // Sin valor aun (un nombre de mas adelante en la primera medida),
             // la forma mas corta: con el 0 provisional una diferencia como
@@ -301,25 +300,12 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
                 salida = codifica_indexado(x, 0, corto ? 1 : tamano_variable(w.e, 1));
                 return true;
             }
-            if (corto) {
-                if (!cabe(d, -16, 15)) {
-                    w.falla(VALOR_FUERA_DE_RANGO, o.columna, {}, d, 5);
-                    salida = codifica_indexado(x, 0, 1);
-                    return true;
-                }
-                salida = codifica_indexado(x, d, 1);
-                return true;
-            }
+            if (corto) return en_rango(-16, 15, VALOR_FUERA_DE_RANGO, 5, 1);
             if (!cabe(d, -32768, 65535)) {
-                w.falla(VALOR_FUERA_DE_RANGO, o.columna, {}, d, 16);
                 tamano_variable(w.e, 3);
-                salida = codifica_indexado(x, 0, 3);
-                return true;
+                return en_rango(-32768, 65535, VALOR_FUERA_DE_RANGO, 16, 3);
             }
-            {
-                const int t = tamano_variable(w.e, static_cast<std::uint8_t>(tamano_indexado(x.tipo, d)));
-                salida = codifica_indexado(x, d, t);
-            }
+            salida = codifica_indexado(x, d, tamano_variable(w.e, static_cast<std::uint8_t>(tamano_indexado(x.tipo, d))));
             return true;
         case tipo_indexado::RELATIVO_PC: {
             // El desplazamiento cuenta desde la instruccion siguiente, cuyo
@@ -418,7 +404,7 @@ bool relativo(trabajo& w, const operando& o, std::int64_t fin, int bits, std::in
     const std::int64_t d = static_cast<std::int64_t>(o.valor.numero) - fin;
     const std::int64_t lim = std::int64_t{1} << (bits - 1);
     if (!cabe(d, -lim, lim - 1)) {
-        w.falla(SALTO_FUERA_DE_RANGO_BITS, o.columna, {}, d, bits);
+        w.falla(SALTO_FUERA_DE_RANGO, o.columna, {}, d, bits);
         rel = 0;
         return true;
     }

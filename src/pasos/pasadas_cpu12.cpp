@@ -143,14 +143,6 @@ bool asentado(const estado_cpu12& e, bool primera) {
     return !e.crecio && !e.cambio_simbolo;
 }
 
-// Recibe los registros objeto terminados como S1.
-struct escritor_s1_cpu12 final : destino_registros {
-    explicit escritor_s1_cpu12(sumidero& o) : objeto(o) {}
-    void recibe(const reg& r) override { escribe_registro_s1(r, objeto, linea); }
-    sumidero& objeto;
-    std::string linea;
-};
-
 // La pasada final: cada linea al listado con sus faltas detras, cada falta a
 // los mensajes, y los bytes al objeto mientras no haya faltas.
 struct receptor_final final : receptor {
@@ -174,7 +166,7 @@ struct receptor_final final : receptor {
 
     salidas_cpu12& s;
     resultado_cpu12& r;
-    escritor_s1_cpu12 escritor;
+    escritor_s1<sumidero> escritor;
     recoleccion rec;
     std::string texto;
 };

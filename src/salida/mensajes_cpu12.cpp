@@ -19,7 +19,6 @@ std::string mensaje_de(const diagnostico& d) {
         case falta::INSTRUCCION_NO_VALIDA: return "INSTRUCCION NO VALIDA: " + t;
         case falta::OPERANDO_NO_VALIDO: return "OPERANDO NO VALIDO: " + t;
         case falta::MODO_NO_PERMITIDO: return "MODO NO PERMITIDO: " + t + " " + t2;
-        case falta::SALTO_FUERA_DE_RANGO: return "SALTO FUERA DE RANGO";
         case falta::ETIQUETA_REPETIDA:
             return "ETIQUETA REPETIDA: " + t + " (" + (t2.empty() ? "" : t2 + ", ") + "LINEA " + numero(d.numero) + ")";
         case falta::NOMBRE_NO_DEFINIDO_ANTES: return "NOMBRE NO DEFINIDO ANTES: " + t;
@@ -34,7 +33,7 @@ std::string mensaje_de(const diagnostico& d) {
         case falta::AUTO_FUERA_DE_RANGO: return "VALOR FUERA DE RANGO: " + numero(d.numero) + " NO ESTA EN 1..8";
         case falta::DIRECCION_FUERA_DE_RANGO: return "DIRECCION FUERA DE RANGO: " + numero(d.numero);
         case falta::TRAP_NO_VALIDO: return "NUMERO DE TRAP NO VALIDO: " + numero(d.numero);
-        case falta::SALTO_FUERA_DE_RANGO_BITS:
+        case falta::SALTO_FUERA_DE_RANGO:
             return "SALTO FUERA DE RANGO: " + numero(d.numero) + " NO CABE EN " + numero(d.numero2) + " BITS";
         case falta::DIVISION_POR_CERO: return "DIVISION POR CERO";
         case falta::DESBORDE: return "DESBORDE: EL RESULTADO NO CABE EN 32 BITS";

@@ -59,17 +59,9 @@ public:
     }
 
 private:
-    // Escribe cada registro objeto terminado como un S1.
-    struct escritor_s1 final : destino_registros {
-        explicit escritor_s1(Objeto& o) : objeto(o) {}
-        void recibe(const reg& registro) override { escribe_registro_s1(registro, objeto, linea); }
-        Objeto& objeto;
-        std::string linea;  // se reutiliza de un registro a otro
-    };
-
     Listado& listado_;
     sumidero& mensajes_;
-    escritor_s1 escritor_;
+    escritor_s1<Objeto> escritor_;
     recoleccion recoleccion_;
     std::string respaldo_;  // la linea del listado si el destino no da su bufer
     std::int64_t errores_antes_ = 0;  // con_errores tras la linea anterior

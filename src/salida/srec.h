@@ -34,4 +34,15 @@ void escribe_registro_s1(const reg& r, Objeto& objeto, std::string& respaldo) {
     escribe_formateada(objeto, largo_s1(r), respaldo, [&r](char* p) { return formatea_s1(r, p); });
 }
 
+// escritor_s1: recibe cada registro objeto terminado y lo escribe como un S1
+// en el objeto (de su tipo concreto, si se sabe, para que la escritura de
+// cada registro sea una llamada directa).
+template <class Objeto>
+struct escritor_s1 final : destino_registros {
+    explicit escritor_s1(Objeto& o) : objeto(o) {}
+    void recibe(const reg& registro) override { escribe_registro_s1(registro, objeto, linea); }
+    Objeto& objeto;
+    std::string linea;  // se reutiliza de un registro a otro; tambien para el S0 y el S9
+};
+
 }  // namespace hc12

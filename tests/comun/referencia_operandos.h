@@ -56,7 +56,7 @@ inline unsigned valor_digito(unsigned char c) { return valores_digito[c]; }
 // posicional: valor de los digitos en la base, de izquierda a derecha
 // (total = total * base + digito), en aritmetica sin signo de 32 bits: da el
 // numero que forman los digitos reducido modulo 2^32, como la suma de cada
-// digito por potencia(base, posicion).
+// digito por la base elevada a su posicion.
 inline std::int32_t posicional(std::string_view digitos, unsigned base) {
     std::uint32_t total = 0;
     for (char c : digitos) total = total * base + valor_digito(static_cast<unsigned char>(c));
@@ -137,17 +137,6 @@ inline texto_valor valida_operando(std::string_view texto) {
         default: return {};  // vacio, o constante sin cerrar
     }
 }
-
-inline std::int32_t potencia(int base, int exponente) {
-    std::uint32_t r = 1;
-    const std::uint32_t b = static_cast<std::uint32_t>(static_cast<std::int32_t>(base));
-    for (int i = 0; i < exponente; ++i) r *= b;
-    return static_cast<std::int32_t>(r);
-}
-
-inline std::int32_t hextoint(std::string_view digitos) { return posicional(digitos, 16); }
-inline std::int32_t octtoint(std::string_view digitos) { return posicional(digitos, 8); }
-inline std::int32_t bintoint(std::string_view digitos) { return posicional(digitos, 2); }
 
 inline std::int32_t dectoint(std::string_view digitos) {
     std::int64_t v = 0;

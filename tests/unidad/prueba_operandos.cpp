@@ -16,10 +16,6 @@ namespace {
 using referencia::clase_texto;
 using referencia::texto_valor;
 using referencia::valida_operando;
-using referencia::hextoint;
-using referencia::octtoint;
-using referencia::bintoint;
-using referencia::potencia;
 using referencia::isodigit;
 using referencia::isbdigit;
 using referencia::asctoint;
