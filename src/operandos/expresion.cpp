@@ -226,6 +226,7 @@ private:
         }
         if (c == '*') {
             ++i;
+            r_.variable = true;
             empuja_valor({c_.direccion_linea, true});
             return true;
         }
@@ -252,6 +253,7 @@ private:
             while (i < n && de_nombre(t_[i])) ++i;
             const std::string_view nombre = t_.substr(ini, i - ini);
             std::optional<std::int32_t> v;
+            r_.variable = true;
             if (c_.nombres.valor_de != nullptr) v = c_.nombres.valor_de(c_.nombres.contexto, nombre);
             if (v) {
                 empuja_valor({*v, true});

@@ -34,6 +34,9 @@ struct resultado_expresion {
     std::int32_t valor = 0;
     bool conocido = true;
     std::string_view desconocido{};
+    // variable: nombro algun simbolo o "*", asi que otra medida de los
+    // tamanos puede darle otro valor (o darselo, si no lo tenia).
+    bool variable = false;
     std::size_t fin = 0;  // primera posicion que no es de la expresion
 };
 

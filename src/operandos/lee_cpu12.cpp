@@ -82,6 +82,7 @@ lectura_operando de_expresion(const resultado_expresion& e) {
     r.error = true;
     r.falla = e.falla;
     r.desconocido = e.desconocido;
+    r.variable = e.variable;
     r.fin = e.fin;
     return r;
 }
@@ -144,6 +145,7 @@ lectura_operando lee_indirecto(std::string_view campo, std::size_t desde, const 
         ix.tipo = tipo_indexado::INDIRECTO;
         ix.desplazamiento = {e.valor, e.conocido};
         r.desconocido = e.desconocido;
+        r.variable = e.variable;
         pos = e.fin + 1;
     }
     const std::string_view texto = hasta_separador(campo, pos, ",]");
@@ -171,6 +173,7 @@ lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde, c
         r.op.tipo = tipo_operando::INMEDIATO;
         r.op.valor = {e.valor, e.conocido};
         r.desconocido = e.desconocido;
+        r.variable = e.variable;
         r.fin = e.fin;
     } else if (primero == '[') {
         r = lee_indirecto(campo, desde, c);
@@ -201,6 +204,7 @@ lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde, c
             r.fin = e.fin;
         }
         r.desconocido = e.desconocido;
+        r.variable = e.variable;
     }
     if (!r.error) r.op.columna = columna_de(desde);
     return r;

@@ -24,6 +24,7 @@ struct lectura_operando {
     diagnostico falla{};
     operando op{};
     std::string_view desconocido{};
+    bool variable = false;  // alguna de sus expresiones nombro un simbolo o "*"
     std::size_t fin = 0;
 };
 

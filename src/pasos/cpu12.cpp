@@ -37,6 +37,11 @@ struct trabajo {
     std::string_view mnemonico{};  // como se escribio
     std::string_view operando{};   // el campo entero, como se escribio
     std::uint16_t col_operando = 0;
+    // variable: lo que la linea ocupa o define puede cambiar de una medida a
+    // otra (define un simbolo, es un ORG o nombra un simbolo o la direccion).
+    // Las demas dan siempre lo mismo: no usan puestos de tamano y las medidas
+    // que siguen a la primera no las vuelven a leer.
+    bool variable = false;
 
     void falla(const diagnostico& d) { l.faltas.push_back(d); }
     void falla(falta f, std::uint16_t col, std::string_view t = {}, std::int64_t n = 0, std::int64_t n2 = 0,
@@ -109,7 +114,11 @@ constexpr bool cabe(std::int64_t v, std::int64_t min, std::int64_t max) { return
 // direcciones de esta, que ya crecieron, y pedir de mas: por eso, asentados
 // los tamanos, una medida de ajuste (e.ajusta) da a cada uno justo el que
 // necesita, y las medidas siguen desde alli.
-std::uint8_t tamano_variable(estado_cpu12& e, std::uint8_t necesita) {
+// Un operando que no depende de nada (una linea que no es variable) tiene
+// siempre el que necesita, sin puesto.
+std::uint8_t tamano_variable(trabajo& w, std::uint8_t necesita) {
+    if (!w.variable) return necesita;
+    estado_cpu12& e = w.e;
     if (e.siguiente_tamano == e.tamanos.size()) e.tamanos.push_back(necesita);
     std::uint8_t& t = e.tamanos[e.siguiente_tamano++];
     if (necesita > t || (e.ajusta && necesita < t)) {
@@ -214,6 +223,7 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
             p = r.fin;
         } else {
             const lectura_operando r = lee_operando_cpu12(t, p, c);
+            if (r.variable) w.variable = true;
             if (r.error) {
                 diagnostico d = r.falla;
                 d.columna = static_cast<std::uint16_t>(d.columna + w.col_operando);
@@ -297,17 +307,18 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
             // FIN-INICIO saldria negativa y su tamano, que no encoge, se
             // quedaria en 16 bits aunque el valor final quepa en 5.
             if (!v.conocido) {
-                salida = codifica_indexado(x, 0, corto ? 1 : tamano_variable(w.e, 1));
+                salida = codifica_indexado(x, 0, corto ? 1 : tamano_variable(w, 1));
                 return true;
             }
             if (corto) return en_rango(-16, 15, VALOR_FUERA_DE_RANGO, 5, 1);
             if (!cabe(d, -32768, 65535)) {
-                tamano_variable(w.e, 3);
+                tamano_variable(w, 3);
                 return en_rango(-32768, 65535, VALOR_FUERA_DE_RANGO, 16, 3);
             }
-            salida = codifica_indexado(x, d, tamano_variable(w.e, static_cast<std::uint8_t>(tamano_indexado(x.tipo, d))));
+            salida = codifica_indexado(x, d, tamano_variable(w, static_cast<std::uint8_t>(tamano_indexado(x.tipo, d))));
             return true;
         case tipo_indexado::RELATIVO_PC: {
+            w.variable = true;  // cuenta desde la direccion de la linea
             // El desplazamiento cuenta desde la instruccion siguiente, cuyo
             // lugar depende del tamano que se elija: el menor en que cabe.
             // Sin valor aun, la forma mas corta.
@@ -317,7 +328,7 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
                 rel = static_cast<std::int64_t>(d) - (static_cast<std::int64_t>(w.l.direccion) + antes + t);
                 if (t == 3 || tamano_indexado(tipo_indexado::DESPLAZAMIENTO, static_cast<std::int32_t>(rel)) <= t) break;
             }
-            t = tamano_variable(w.e, static_cast<std::uint8_t>(t));
+            t = tamano_variable(w, static_cast<std::uint8_t>(t));
             operando_indexado pc = x;
             pc.tipo = tipo_indexado::DESPLAZAMIENTO;
             pc.base = registro_cpu::PC;
@@ -361,13 +372,13 @@ bool mide_memoria(trabajo& w, const fila_cpu12& f, const operando& o, int antes,
     int bytes = 2;
     if (!o.valor.conocido) {
         // Sin valor aun, la forma mas corta (como en el indexado).
-        bytes = dir && ext ? tamano_variable(w.e, 1) : dir ? 1 : 2;
+        bytes = dir && ext ? tamano_variable(w, 1) : dir ? 1 : 2;
     } else if (!cabe(v, 0, 65535)) {
         w.falla(DIRECCION_FUERA_DE_RANGO, o.columna, {}, v);
-        if (dir && ext) tamano_variable(w.e, 2);
+        if (dir && ext) tamano_variable(w, 2);
         bytes = ext ? 2 : 1;
     } else if (dir && ext) {
-        bytes = tamano_variable(w.e, cabe(v, 0, 255) ? 1 : 2);
+        bytes = tamano_variable(w, cabe(v, 0, 255) ? 1 : 2);
     } else {
         bytes = dir ? 1 : 2;
     }
@@ -627,6 +638,7 @@ void instruccion(trabajo& w, id_cpu12 id) {
 bool expresion_entera(trabajo& w, std::string_view t, std::uint16_t col, bool solo_antes, valor_operando_t& v) {
     const contexto_expresion c = contexto(w.e, w.l.direccion, solo_antes);
     const resultado_expresion r = evalua_expresion(t, 0, c);
+    if (r.variable) w.variable = true;
     if (r.error) {
         diagnostico d = r.falla;
         d.columna = static_cast<std::uint16_t>(d.columna + col);
@@ -741,6 +753,7 @@ void de_directiva(trabajo& w, directiva_cpu12 d) {
             w.e.fin = true;
             return;
         case directiva_cpu12::ORG:
+            w.variable = true;  // pone el contador: las medidas lo necesitan
             if (!valor_anterior(w, v)) return;
             if (!cabe(v, 0, 65535)) return w.falla(DIRECCION_FUERA_DE_RANGO, w.col_operando, {}, v);
             w.e.con_loc = v;
@@ -780,6 +793,7 @@ bool es_nombre(std::string_view t) {
 // define_etiqueta: la etiqueta de la linea con su valor. false si no es un
 // nombre o ya la definio otra linea (la falta queda en la linea).
 bool define_etiqueta(trabajo& w, std::int32_t valor) {
+    w.variable = true;
     const campo_cpu12& c = *w.l.campos.etiqueta;
     if (!es_nombre(c.texto)) {
         w.falla(ETIQUETA_NO_VALIDA, c.columna, c.texto);
@@ -815,7 +829,7 @@ void empieza_pasada(estado_cpu12& e, bool primera) {
     e.fin = false;
 }
 
-void analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l) {
+bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l) {
     ++e.orden;
     l.campos = divide_linea_cpu12(texto);
     l.direccion = e.con_loc;
@@ -869,6 +883,7 @@ void analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l
                          [](const diagnostico& a, const diagnostico& b) { return a.columna < b.columna; });
     }
     e.con_loc = static_cast<std::int32_t>(static_cast<std::uint32_t>(e.con_loc) + l.tamano);
+    return w.variable;
 }
 
 }  // namespace hc12

@@ -56,7 +56,10 @@ struct linea_cpu12 {
 // analiza_linea_cpu12: define la etiqueta de la linea, mide la linea y la
 // codifica en l, y avanza el contador. Las faltas de una medida que no es la
 // ultima no importan (un nombre puede no tener valor aun); las de la ultima
-// son las de la linea.
-void analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l);
+// son las de la linea. Da si la linea es variable: si define un simbolo, pone
+// el contador o nombra un simbolo o la direccion. Una que no lo es ocupa y
+// define lo mismo en todas las medidas, y sus operandos no usan puestos de
+// tamanos.
+bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l);
 
 }  // namespace hc12

@@ -21,6 +21,7 @@ struct nivel {
     std::string ruta;  // vacia en el principal
     identidad_fuente identidad;
     std::int64_t linea = 0;
+    std::uint32_t archivo = 0;  // su puesto en lineas_variables::archivos
 };
 
 // Lo que una pasada hace con cada linea y con los archivos que abre: nada en
@@ -89,10 +90,32 @@ void abre_inclusion(std::vector<nivel>& pila, salidas_cpu12& s, linea_cpu12& l, 
     pila.push_back(std::move(n));
 }
 
-// pasada: lee la fuente entera (con sus inclusiones) hasta END o su final.
-// false si la fuente principal no se pudo rebobinar o leer.
-bool pasada(lector_bloques& fuente, estado_cpu12& e, bool primera, linea_cpu12& l, salidas_cpu12& s,
-            receptor& r) {
+// guarda: la linea como la vuelven a leer las medidas siguientes: las fijas
+// solo suman lo que ocupan.
+void guarda(lineas_variables& v, bool variable, const linea_cpu12& l, std::string_view texto, const estado_cpu12& e,
+            std::uint32_t archivo) {
+    if (!variable) {
+        v.fijas += l.tamano;
+        return;
+    }
+    linea_variable x;
+    x.fijas_antes = v.fijas;
+    x.inicio = v.textos.size();
+    x.largo = texto.size();
+    x.orden = e.orden;
+    x.archivo = archivo;
+    x.linea = e.linea;
+    v.textos.append(texto);
+    v.lineas.push_back(x);
+    v.fijas = 0;
+}
+
+// pasada: lee la fuente entera (con sus inclusiones) hasta END o su final;
+// en la primera, guarda sus lineas variables. false si la fuente principal
+// no se pudo rebobinar o leer.
+bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas, linea_cpu12& l,
+            salidas_cpu12& s, receptor& r) {
+    const bool primera = guardadas != nullptr;
     if (!fuente.rebobina()) return false;
     empieza_pasada(e, primera);
     std::vector<nivel> pila(1);
@@ -124,15 +147,34 @@ bool pasada(lector_bloques& fuente, estado_cpu12& e, bool primera, linea_cpu12& 
         ++n.linea;
         e.archivo = n.ruta;
         e.linea = n.linea;
-        analiza_linea_cpu12(e, texto, l);
+        const bool variable = analiza_linea_cpu12(e, texto, l);
+        if (guardadas) guarda(*guardadas, variable, l, texto, e, n.archivo);
         const bool incluye = l.clase == clase_linea::INCLUSION && l.faltas.empty();
         const std::size_t antes = pila.size();
         if (incluye) abre_inclusion(pila, s, l, texto_falta, razon);
+        if (guardadas && pila.size() > antes) {
+            pila.back().archivo = static_cast<std::uint32_t>(guardadas->archivos.size());
+            guardadas->archivos.push_back(pila.back().ruta);
+        }
         // La pila puede haber crecido: n ya no vale.
         r.linea(l, pila[antes - 1].ruta, pila[antes - 1].linea);
         if (pila.size() > antes) r.entra(pila.back().ruta);
     }
     return !fuente.fallo();
+}
+
+// repite: una medida que vuelve a leer solo las lineas variables guardadas
+// en la primera; las fijas ocupan lo mismo que entonces.
+void repite(const lineas_variables& v, estado_cpu12& e, linea_cpu12& l) {
+    empieza_pasada(e, false);
+    const std::string_view textos = v.textos;
+    for (const linea_variable& x : v.lineas) {
+        e.con_loc = static_cast<std::int32_t>(static_cast<std::uint32_t>(e.con_loc) + x.fijas_antes);
+        e.orden = x.orden - 1;
+        e.archivo = v.archivos[x.archivo];
+        e.linea = x.linea;
+        analiza_linea_cpu12(e, textos.substr(x.inicio, x.largo), l);
+    }
 }
 
 // asentado: si la medida que acaba de hacerse ya da los tamanos y valores
@@ -191,9 +233,12 @@ bool ensambladura_cpu12::mide(lector_bloques& fuente, salidas_cpu12& s) {
     for (bool primera = true;; primera = false) {
         ++pasadas_;
         e_.ajusta = ajustar;
-        const bool leida = pasada(fuente, e_, primera, l_, s, nada);
+        if (primera) {
+            if (!pasada(fuente, e_, &variables_, l_, s, nada)) return false;
+        } else {
+            repite(variables_, e_, l_);
+        }
         e_.ajusta = ajustar = false;
-        if (!leida) return false;
         if (asentado(e_, primera)) {
             if (!e_.holgura || ajustes == MAX_AJUSTES) return true;
             ++ajustes;
@@ -211,7 +256,7 @@ resultado_cpu12 ensambladura_cpu12::final(lector_bloques& fuente, salidas_cpu12&
     std::string texto_s;
     registro_s0(s.modulo, texto_s);
     s.objeto.escribe(texto_s);
-    if (!pasada(fuente, e_, false, l_, s, f)) {
+    if (!pasada(fuente, e_, nullptr, l_, s, f)) {
         r.fuente_bien = false;
         return r;
     }

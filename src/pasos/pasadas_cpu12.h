@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuente/lector.h"
 #include "pasos/cpu12.h"
@@ -59,8 +60,27 @@ struct resultado_cpu12 {
     int pasadas = 0;           // medidas mas la final
 };
 
-// Una ensambladura: primero mide (la fuente entera, tantas veces como haga
-// falta), luego hace la pasada final. Quien escribe en archivos crea el
+// Lo que las medidas que siguen a la primera vuelven a leer: solo las lineas
+// variables (las que definen un simbolo, ponen el contador o nombran un
+// simbolo o la direccion), cada una con lo que ocupan las fijas de delante.
+// Crece con esas lineas, nunca con las demas.
+struct linea_variable {
+    std::uint32_t fijas_antes = 0;  // bytes de las lineas fijas desde la variable anterior
+    std::size_t inicio = 0, largo = 0;  // su texto, en lineas_variables::textos
+    std::int64_t orden = 0;         // su puesto en la pasada
+    std::uint32_t archivo = 0;      // en lineas_variables::archivos
+    std::int64_t linea = 0;         // su numero en ese archivo
+};
+
+struct lineas_variables {
+    std::string textos;
+    std::vector<std::string> archivos{std::string()};  // el primero, el principal
+    std::vector<linea_variable> lineas;
+    std::uint32_t fijas = 0;  // las fijas tras la ultima variable
+};
+
+// Una ensambladura: primero mide (la fuente entera una vez y luego sus lineas
+// variables, tantas veces como haga falta), luego hace la pasada final. Quien escribe en archivos crea el
 // listado entre las dos, como el lenguaje por omision tras su paso 1.
 class ensambladura_cpu12 {
 public:
@@ -72,6 +92,7 @@ public:
 private:
     estado_cpu12 e_;
     linea_cpu12 l_;
+    lineas_variables variables_;
     int pasadas_ = 0;
 };
 
