@@ -160,8 +160,9 @@ void BM_ensambla_cpu12(benchmark::State& st) {
     for (auto _ : st) {
         hc12::lector_memoria f(fuente);
         hc12::sumidero_cadena listado, mensajes, objeto;
-        hc12::salidas_cpu12 s{listado, mensajes, objeto, "F"};
-        const hc12::resultado_cpu12 r = hc12::ensambla_cpu12(f, s);
+        hc12::ensambladura_cpu12 a;
+        const hc12::resultado_final r = hc12::ensambla(
+            a, f, hc12::destinos<hc12::sumidero_cadena, hc12::sumidero_cadena>{listado, mensajes, objeto, "F"});
         if (r.errores != 0) {
             st.SkipWithError("la fuente generada tiene errores con --cpu12");
             return;

@@ -407,8 +407,9 @@ hc12::resultado_memoria ensambla_partida(std::string_view principal, std::string
     abridor.bloque = bloque;
     hc12::lector_memoria fuente(principal, bloque);
     hc12::sumidero_cadena listado, mensajes, objeto;
-    hc12::salidas_cpu12 s{listado, mensajes, objeto, MODULO, &abridor, PRINCIPAL, {1, 1, true}};
-    const hc12::resultado_cpu12 c = hc12::ensambla_cpu12(fuente, s);
+    hc12::ensambladura_cpu12 a{hc12::entorno_inclusiones{&abridor, std::string(PRINCIPAL), {1, 1, true}}};
+    const hc12::resultado_final c = hc12::ensambla(
+        a, fuente, hc12::destinos<hc12::sumidero_cadena, hc12::sumidero_cadena>{listado, mensajes, objeto, MODULO});
     hc12::resultado_memoria r;
     r.listado = std::move(listado.texto);
     r.mensajes = std::move(mensajes.texto);

@@ -33,6 +33,7 @@ constexpr bool es_de_rango(falta f) {
 // Lo que se va sabiendo de la linea mientras se analiza.
 struct trabajo {
     estado_cpu12& e;
+    const campos_cpu12& c;
     linea_cpu12& l;
     std::string_view mnemonico{};  // como se escribio
     std::string_view operando{};   // el campo entero, como se escribio
@@ -187,9 +188,9 @@ bool es_palabra(std::string_view t) {
 // lee_lista: los operandos separados por comas. false con una falta.
 bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
     const forma_lista forma = forma_de(f.forma);
-    if (!w.l.campos.operando) {
+    if (!w.c.operando) {
         if (forma.minimo == 0) return true;
-        w.falla(FALTA_EL_OPERANDO, w.l.campos.token->columna);
+        w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
         return false;
     }
     const std::string_view t = w.operando;
@@ -656,8 +657,8 @@ bool expresion_entera(trabajo& w, std::string_view t, std::uint16_t col, bool so
 // valor_anterior: el valor de ORG, EQU o DS, que solo pueden nombrar
 // simbolos de lineas anteriores. false con una falta.
 bool valor_anterior(trabajo& w, std::int32_t& v) {
-    if (!w.l.campos.operando) {
-        w.falla(FALTA_EL_OPERANDO, w.l.campos.token->columna);
+    if (!w.c.operando) {
+        w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
         return false;
     }
     valor_operando_t x;
@@ -701,8 +702,8 @@ std::size_t fin_de_elemento(std::string_view t, std::size_t i) {
 // datos: DC.B, DC.W y FCC: una lista de valores (y textos en los de bytes).
 void datos(trabajo& w, bool palabras) {
     w.l.clase = clase_linea::DATOS;
-    if (!w.l.campos.operando) {
-        w.falla(FALTA_EL_OPERANDO, w.l.campos.token->columna);
+    if (!w.c.operando) {
+        w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
         return;
     }
     const std::string_view t = w.operando;
@@ -747,7 +748,7 @@ void de_directiva(trabajo& w, directiva_cpu12 d) {
     std::int32_t v = 0;
     switch (d) {
         case directiva_cpu12::TITLE:
-            if (!w.l.campos.operando) w.falla(FALTA_EL_OPERANDO, w.l.campos.token->columna);
+            if (!w.c.operando) w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
             return;
         case directiva_cpu12::END:
             w.e.fin = true;
@@ -769,12 +770,11 @@ void de_directiva(trabajo& w, directiva_cpu12 d) {
         case directiva_cpu12::DC_W: return datos(w, true);
         case directiva_cpu12::INCLUDE: {
             w.l.clase = clase_linea::INCLUSION;
-            if (!w.l.campos.operando) return w.falla(FALTA_EL_OPERANDO, w.l.campos.token->columna);
+            if (!w.c.operando) return w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
             const std::string_view t = w.operando;
             // Un nombre entre comillas, y no vacio.
             if (t.size() < 3 || (t[0] != '"' && t[0] != '\'') || t.back() != t[0])
                 return w.falla(OPERANDO_NO_VALIDO, w.col_operando, t);
-            w.l.inclusion = t.substr(1, t.size() - 2);
             return;
         }
     }
@@ -794,7 +794,7 @@ bool es_nombre(std::string_view t) {
 // nombre o ya la definio otra linea (la falta queda en la linea).
 bool define_etiqueta(trabajo& w, std::int32_t valor) {
     w.variable = true;
-    const campo_cpu12& c = *w.l.campos.etiqueta;
+    const campo_cpu12& c = *w.c.etiqueta;
     if (!es_nombre(c.texto)) {
         w.falla(ETIQUETA_NO_VALIDA, c.columna, c.texto);
         return false;
@@ -829,18 +829,22 @@ void empieza_pasada(estado_cpu12& e, bool primera) {
     e.fin = false;
 }
 
-bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l) {
+std::string_view nombre_inclusion(const campos_cpu12& c) {
+    const std::string_view t = c.operando->texto;
+    return t.substr(1, t.size() - 2);
+}
+
+bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, campos_cpu12& campos, linea_cpu12& l) {
     ++e.orden;
-    l.campos = divide_linea_cpu12(texto);
+    campos = divide_linea_cpu12(texto);
     l.direccion = e.con_loc;
     l.clase = clase_linea::NADA;
     l.bytes_codigo = 0;
     l.bytes.clear();
     l.faltas.clear();
     l.tamano = 0;
-    l.inclusion = {};
-    trabajo w{e, l};
-    const campos_cpu12& c = l.campos;
+    trabajo w{e, campos, l};
+    const campos_cpu12& c = campos;
     if (c.operando) {
         w.operando = c.operando->texto;
         w.col_operando = c.operando->columna;

@@ -42,15 +42,15 @@ void empieza_pasada(estado_cpu12& e, bool primera);
 // Lo que da una linea.
 enum class clase_linea : std::uint8_t { NADA, INSTRUCCION, DATOS, DIRECTIVA, INCLUSION };
 
+// Lo que da una linea, sin su texto (sus campos van aparte, como los del
+// lenguaje por omision).
 struct linea_cpu12 {
-    campos_cpu12 campos;
     std::int32_t direccion = 0;   // con la que se lista (la nueva en un ORG)
     clase_linea clase = clase_linea::NADA;
     std::uint8_t bytes_codigo = 0;  // los primeros de bytes que son el codigo de operacion
     std::vector<std::uint8_t> bytes;  // lo que ensambla; vacio con errores
     std::vector<diagnostico> faltas;  // una por falta, por su columna
     std::uint32_t tamano = 0;     // lo que avanza el contador
-    std::string_view inclusion{}; // en INCLUSION: el nombre del archivo
 };
 
 // analiza_linea_cpu12: define la etiqueta de la linea, mide la linea y la
@@ -60,6 +60,10 @@ struct linea_cpu12 {
 // el contador o nombra un simbolo o la direccion. Una que no lo es ocupa y
 // define lo mismo en todas las medidas, y sus operandos no usan puestos de
 // tamanos.
-bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l);
+bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, campos_cpu12& campos, linea_cpu12& l);
+
+// nombre_inclusion: en una linea INCLUSION sin faltas, el nombre del archivo
+// (el operando sin sus comillas).
+std::string_view nombre_inclusion(const campos_cpu12& c);
 
 }  // namespace hc12

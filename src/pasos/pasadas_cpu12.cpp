@@ -28,7 +28,8 @@ struct nivel {
 // las medidas; listar, informar y recoger en la final.
 struct receptor {
     virtual ~receptor() = default;
-    virtual void linea(const linea_cpu12&, std::string_view /*archivo*/, std::int64_t /*numero*/) {}
+    virtual void linea(const linea_cpu12&, const campos_cpu12&, std::string_view /*archivo*/,
+                       std::int64_t /*numero*/) {}
     virtual void entra(std::string_view /*ruta*/) {}
     virtual void sale(std::string_view /*ruta*/) {}
     virtual bool bien() const { return true; }
@@ -49,21 +50,23 @@ std::string cadena(const std::vector<nivel>& pila, std::size_t k, std::string_vi
 // abre_inclusion: el archivo del INCLUDE de la linea, encima de la pila; si
 // no se puede, la falta queda en la linea (guardada en texto, que vive lo
 // que la linea).
-void abre_inclusion(std::vector<nivel>& pila, salidas_cpu12& s, linea_cpu12& l, std::string& texto,
-                    std::string& razon) {
+void abre_inclusion(std::vector<nivel>& pila, const entorno_inclusiones& s, const campos_cpu12& c, linea_cpu12& l,
+                    std::string& texto, std::string& razon) {
+    const std::string_view nombre = nombre_inclusion(c);
     diagnostico d;
-    d.columna = l.campos.operando ? l.campos.operando->columna : 0;
+    d.columna = c.operando->columna;
     if (pila.size() > MAX_ANIDADOS) {
         d.tipo = falta::DEMASIADAS_INCLUSIONES;
-        d.texto = l.inclusion;
+        d.texto = nombre;
         d.numero = MAX_ANIDADOS;
         l.faltas.push_back(d);
         return;
     }
-    const std::string_view desde = pila.back().ruta.empty() ? s.ruta_principal : std::string_view(pila.back().ruta);
+    const std::string_view desde = pila.back().ruta.empty() ? std::string_view(s.ruta_principal)
+                                                            : std::string_view(pila.back().ruta);
     apertura a;
-    if (s.inclusiones) a = s.inclusiones->abre(l.inclusion, desde);
-    else a.ruta = std::string(l.inclusion);
+    if (s.abridor) a = s.abridor->abre(nombre, desde);
+    else a.ruta = std::string(nombre);
     if (a.como != apertura::estado::ABIERTO) {
         d.tipo = a.como == apertura::estado::NO_ENCONTRADO ? falta::ARCHIVO_NO_ENCONTRADO : falta::ARCHIVO_NO_LEGIBLE;
         texto = a.ruta;
@@ -113,8 +116,8 @@ void guarda(lineas_variables& v, bool variable, const linea_cpu12& l, std::strin
 // pasada: lee la fuente entera (con sus inclusiones) hasta END o su final;
 // en la primera, guarda sus lineas variables. false si la fuente principal
 // no se pudo rebobinar o leer.
-bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas, linea_cpu12& l,
-            salidas_cpu12& s, receptor& r) {
+bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas, campos_cpu12& c,
+            linea_cpu12& l, const entorno_inclusiones& s, receptor& r) {
     const bool primera = guardadas != nullptr;
     if (!fuente.rebobina()) return false;
     empieza_pasada(e, primera);
@@ -140,24 +143,24 @@ bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas
                 d.tipo = falta::ARCHIVO_NO_LEGIBLE;
                 d.texto = ruta;
                 aviso.faltas.push_back(d);
-                r.linea(aviso, pila.back().ruta, pila.back().linea);
+                r.linea(aviso, campos_cpu12{}, pila.back().ruta, pila.back().linea);
             }
             continue;
         }
         ++n.linea;
         e.archivo = n.ruta;
         e.linea = n.linea;
-        const bool variable = analiza_linea_cpu12(e, texto, l);
+        const bool variable = analiza_linea_cpu12(e, texto, c, l);
         if (guardadas) guarda(*guardadas, variable, l, texto, e, n.archivo);
         const bool incluye = l.clase == clase_linea::INCLUSION && l.faltas.empty();
         const std::size_t antes = pila.size();
-        if (incluye) abre_inclusion(pila, s, l, texto_falta, razon);
+        if (incluye) abre_inclusion(pila, s, c, l, texto_falta, razon);
         if (guardadas && pila.size() > antes) {
             pila.back().archivo = static_cast<std::uint32_t>(guardadas->archivos.size());
             guardadas->archivos.push_back(pila.back().ruta);
         }
         // La pila puede haber crecido: n ya no vale.
-        r.linea(l, pila[antes - 1].ruta, pila[antes - 1].linea);
+        r.linea(l, c, pila[antes - 1].ruta, pila[antes - 1].linea);
         if (pila.size() > antes) r.entra(pila.back().ruta);
     }
     return !fuente.fallo();
@@ -165,7 +168,7 @@ bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas
 
 // repite: una medida que vuelve a leer solo las lineas variables guardadas
 // en la primera; las fijas ocupan lo mismo que entonces.
-void repite(const lineas_variables& v, estado_cpu12& e, linea_cpu12& l) {
+void repite(const lineas_variables& v, estado_cpu12& e, campos_cpu12& c, linea_cpu12& l) {
     empieza_pasada(e, false);
     const std::string_view textos = v.textos;
     for (const linea_variable& x : v.lineas) {
@@ -173,7 +176,7 @@ void repite(const lineas_variables& v, estado_cpu12& e, linea_cpu12& l) {
         e.orden = x.orden - 1;
         e.archivo = v.archivos[x.archivo];
         e.linea = x.linea;
-        analiza_linea_cpu12(e, textos.substr(x.inicio, x.largo), l);
+        analiza_linea_cpu12(e, textos.substr(x.inicio, x.largo), c, l);
     }
 }
 
@@ -188,26 +191,28 @@ bool asentado(const estado_cpu12& e, bool primera) {
 // La pasada final: cada linea al listado con sus faltas detras, cada falta a
 // los mensajes, y los bytes al objeto mientras no haya faltas.
 struct receptor_final final : receptor {
-    receptor_final(salidas_cpu12& s, resultado_cpu12& r) : s(s), r(r), escritor(s.objeto) {
+    receptor_final(sumidero& listado, sumidero& mensajes, sumidero& objeto, resultado_final& r)
+        : listado(listado), mensajes(mensajes), r(r), escritor(objeto) {
         rec.destino = &escritor;
     }
-    void linea(const linea_cpu12& l, std::string_view archivo, std::int64_t numero) override {
-        if (l.campos.token || l.campos.etiqueta || l.faltas.empty()) escribe_linea_listado_cpu12(l, s.listado, texto);
+    void linea(const linea_cpu12& l, const campos_cpu12& c, std::string_view archivo, std::int64_t numero) override {
+        if (c.token || c.etiqueta || l.faltas.empty()) escribe_linea_listado_cpu12(l, c, listado, texto);
         for (const diagnostico& d : l.faltas) {
             const std::string m = "ERROR: " + mensaje_de(d) + "\n";
-            s.listado.escribe_linea("****\t" + m);
-            s.mensajes.escribe_mensaje_con_razon(archivo, numero, m, razon_de(d));
+            listado.escribe_linea("****\t" + m);
+            mensajes.escribe_mensaje_con_razon(archivo, numero, m, razon_de(d));
             ++r.errores;
         }
         if (r.errores == 0 && !l.bytes.empty())
             recolecta_bytes(rec, l.direccion, l.bytes.data(), l.bytes.size(), l.clase == clase_linea::INSTRUCCION);
     }
-    void entra(std::string_view ruta) override { s.listado.escribe_linea("****\tINCLUDE " + std::string(ruta) + "\n"); }
-    void sale(std::string_view ruta) override { s.listado.escribe_linea("****\tFIN DE " + std::string(ruta) + "\n"); }
-    bool bien() const override { return s.listado.bien(); }
+    void entra(std::string_view ruta) override { listado.escribe_linea("****\tINCLUDE " + std::string(ruta) + "\n"); }
+    void sale(std::string_view ruta) override { listado.escribe_linea("****\tFIN DE " + std::string(ruta) + "\n"); }
+    bool bien() const override { return listado.bien(); }
 
-    salidas_cpu12& s;
-    resultado_cpu12& r;
+    sumidero& listado;
+    sumidero& mensajes;
+    resultado_final& r;
     escritor_s1<sumidero> escritor;
     recoleccion rec;
     std::string texto;
@@ -218,7 +223,7 @@ struct receptor_final final : receptor {
 // Las medidas de ajuste que se hacen como mucho.
 constexpr int MAX_AJUSTES = 4;
 
-bool ensambladura_cpu12::mide(lector_bloques& fuente, salidas_cpu12& s) {
+bool ensambladura_cpu12::mide(lector_bloques& fuente) {
     // Cada medida crece algun tamano o cambia algun valor hasta asentarse;
     // los tamanos solo crecen (de 1 a 3 bytes), asi que bastan pocas mas que
     // dos por tamano variable. El tope solo corta fuentes cuyos errores
@@ -234,9 +239,9 @@ bool ensambladura_cpu12::mide(lector_bloques& fuente, salidas_cpu12& s) {
         ++pasadas_;
         e_.ajusta = ajustar;
         if (primera) {
-            if (!pasada(fuente, e_, &variables_, l_, s, nada)) return false;
+            if (!pasada(fuente, e_, &variables_, c_, l_, entorno_, nada)) return false;
         } else {
-            repite(variables_, e_, l_);
+            repite(variables_, e_, c_, l_);
         }
         e_.ajusta = ajustar = false;
         if (asentado(e_, primera)) {
@@ -249,39 +254,30 @@ bool ensambladura_cpu12::mide(lector_bloques& fuente, salidas_cpu12& s) {
     }
 }
 
-resultado_cpu12 ensambladura_cpu12::final(lector_bloques& fuente, salidas_cpu12& s) {
-    resultado_cpu12 r;
+resultado_final ensambladura_cpu12::final_en(lector_bloques& fuente, sumidero& listado, sumidero& mensajes,
+                                             sumidero& objeto, std::string_view modulo) {
+    resultado_final r;
     r.pasadas = ++pasadas_;
-    receptor_final f{s, r};
+    receptor_final f{listado, mensajes, objeto, r};
     std::string texto_s;
-    registro_s0(s.modulo, texto_s);
-    s.objeto.escribe(texto_s);
-    if (!pasada(fuente, e_, nullptr, l_, s, f)) {
+    registro_s0(modulo, texto_s);
+    objeto.escribe(texto_s);
+    if (!pasada(fuente, e_, nullptr, c_, l_, entorno_, f)) {
         r.fuente_bien = false;
         return r;
     }
-    if (!s.listado.bien()) {
+    if (!listado.bien()) {
         r.listado_bien = false;
         return r;
     }
-    escribe_pie(r.errores, s.listado);
+    escribe_pie(r.errores, listado);
     if (r.errores == 0) {
         termina_recoleccion(f.rec);
         registro_s9(f.rec.inicio, texto_s);
-        s.objeto.escribe(texto_s);
+        objeto.escribe(texto_s);
     }
-    r.listado_bien = s.listado.bien();
+    r.listado_bien = listado.bien();
     return r;
-}
-
-resultado_cpu12 ensambla_cpu12(lector_bloques& fuente, salidas_cpu12& s) {
-    ensambladura_cpu12 a;
-    if (!a.mide(fuente, s)) {
-        resultado_cpu12 r;
-        r.fuente_bien = false;
-        return r;
-    }
-    return a.final(fuente, s);
 }
 
 }  // namespace hc12

@@ -1,7 +1,7 @@
-// Las pasadas del lenguaje completo del CPU12 sobre una fuente y unos
-// destinos cualesquiera: medidas de la fuente entera hasta que ningun tamano
-// cambia y una pasada final que lista, informa y recoge el objeto. Los
-// archivos incluidos los abre quien sabe de archivos (abridor_inclusiones).
+// El lenguaje completo del CPU12 como ensambladura: medidas de la fuente
+// hasta que ningun tamano cambia y una pasada final que lista, informa y
+// recoge el objeto. Los archivos incluidos los abre quien sabe de archivos
+// (abridor_inclusiones).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 
 #include "fuente/lector.h"
 #include "pasos/cpu12.h"
+#include "pasos/ensambladura.h"
 #include "salida/sumidero.h"
 
 namespace hc12 {
@@ -43,21 +44,11 @@ struct abridor_inclusiones {
 // ultimo es un error.
 inline constexpr std::size_t MAX_ANIDADOS = 16;
 
-struct salidas_cpu12 {
-    sumidero& listado;
-    sumidero& mensajes;  // una linea por falta (escribe_mensaje_en)
-    sumidero& objeto;    // registros S; sirven solo si al final no hay errores
-    std::string_view modulo;
-    abridor_inclusiones* inclusiones = nullptr;  // sin el, INCLUDE no encuentra nada
-    std::string_view ruta_principal{};            // desde donde se buscan sus inclusiones
+// Donde se buscan los INCLUDE: sin abridor, no se encuentra ninguno.
+struct entorno_inclusiones {
+    abridor_inclusiones* abridor = nullptr;
+    std::string ruta_principal{};       // desde donde se buscan las del principal
     identidad_fuente identidad_principal{};
-};
-
-struct resultado_cpu12 {
-    std::int64_t errores = 0;  // faltas de la pasada final
-    bool listado_bien = true;  // ninguna escritura del listado fallo
-    bool fuente_bien = true;   // la fuente se pudo leer y rebobinar
-    int pasadas = 0;           // medidas mas la final
 };
 
 // Lo que las medidas que siguen a la primera vuelven a leer: solo las lineas
@@ -79,24 +70,32 @@ struct lineas_variables {
     std::uint32_t fijas = 0;  // las fijas tras la ultima variable
 };
 
-// Una ensambladura: primero mide (la fuente entera una vez y luego sus lineas
-// variables, tantas veces como haga falta), luego hace la pasada final. Quien escribe en archivos crea el
-// listado entre las dos, como el lenguaje por omision tras su paso 1.
+// Una ensambladura de --cpu12 (el concepto ensambladura): mide la fuente
+// entera una vez y luego sus lineas variables, tantas veces como haga falta;
+// luego la pasada final.
 class ensambladura_cpu12 {
 public:
+    explicit ensambladura_cpu12(entorno_inclusiones entorno = {}) : entorno_(std::move(entorno)) {}
     // mide: false si la fuente no se pudo leer o rebobinar.
-    bool mide(lector_bloques& fuente, salidas_cpu12& s);
+    bool mide(lector_bloques& fuente);
     // final: la pasada que lista, informa y recoge el objeto.
-    resultado_cpu12 final(lector_bloques& fuente, salidas_cpu12& s);
+    template <class Listado, class Objeto>
+    resultado_final final(lector_bloques& fuente, destinos<Listado, Objeto> d) {
+        return final_en(fuente, d.listado, d.mensajes, d.objeto, d.modulo);
+    }
 
 private:
+    resultado_final final_en(lector_bloques& fuente, sumidero& listado, sumidero& mensajes, sumidero& objeto,
+                             std::string_view modulo);
+
+    entorno_inclusiones entorno_;
     estado_cpu12 e_;
+    campos_cpu12 c_;
     linea_cpu12 l_;
     lineas_variables variables_;
     int pasadas_ = 0;
 };
 
-// ensambla_cpu12: las dos cosas seguidas.
-resultado_cpu12 ensambla_cpu12(lector_bloques& fuente, salidas_cpu12& s);
+static_assert(ensambladura<ensambladura_cpu12>);
 
 }  // namespace hc12

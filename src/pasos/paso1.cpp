@@ -1,5 +1,7 @@
 #include "pasos/paso1.h"
 
+#include "pasos/por_omision.h"
+
 #include "instrucciones/tablas.h"
 #include "operandos/clasificador.h"
 #include "pasos/tamanos.h"
@@ -47,6 +49,17 @@ void paso1_linea(ensamblado& e, const campos& c) {
     if (c.etiqueta && d != DIR_EQU) define_etiqueta(e, *c.etiqueta, e.con_loc);
     if (id) linea_instruccion(e, *id, c);
     else if (d != NO_ES_DIRECTIVA) linea_directiva(e, d, c);
+}
+
+void ejecuta_paso1(lector_lineas& fuente, ensamblado& e) {
+    e.con_loc = 0;
+    e.linea = 0;
+    campos c;
+    while (fuente.siguiente_campos(c)) {
+        ++e.linea;
+        paso1_linea(e, c);
+        if (es_fin_de_paso(c)) break;
+    }
 }
 
 }  // namespace hc12

@@ -10,8 +10,7 @@
 #include "principal/nombres.h"
 #include "plataforma/archivo_sistema.h"
 #include "pasos/pasadas_cpu12.h"
-#include "pasos/bucle_paso2.h"
-#include "salida/salidas_paso2.h"
+#include "pasos/por_omision.h"
 #include "salida/archivo_dos.h"
 #include "salida/srec.h"
 
@@ -132,25 +131,15 @@ void ultima_pasada_y_objeto(lector_archivo& fuente, escritor_dos& listado, desen
     d.final = final_archivo::ENSAMBLADO;
 }
 
-}  // namespace
-
-desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const opciones_ensamblado& o) {
-    const lenguaje idioma = o.idioma;
+// ensambla_abierta: la ensambladura de la fuente ya abierta, en cualquiera de
+// los dos lenguajes: mide, crea el listado (nunca sobre la fuente ni sobre
+// un archivo incluido, que la pasada final lee otra vez), hace la pasada
+// final sobre el objeto temporal y da el desenlace.
+template <ensambladura Ensambladura>
+desenlace ensambla_abierta(const std::string& nombre, lector_archivo& fuente, const abridor_archivos& abridor,
+                           sumidero& mensajes, Ensambladura& a) {
     desenlace d;
-    ensamblado e;
-    lector_archivo fuente;
-    if (!abre_fuente(nombre, fuente)) {
-        falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
-        return d;
-    }
-    // Antes del listado, el paso 1 (o las medidas del lenguaje completo).
-    ensambladura_cpu12 completo;
-    abridor_archivos abridor{o.carpetas};
-    sumidero_cadena sin_salida;  // las medidas no escriben nada
-    salidas_cpu12 medidas{sin_salida, sin_salida, sin_salida, {}, &abridor, nombre, {}};
-    if (identidad_archivo id; identidad_de(fuente.fd, id)) medidas.identidad_principal = {id.dispositivo, id.nodo, true};
-    const bool leida = idioma == lenguaje::CPU12 ? completo.mide(fuente, medidas) : (ejecuta_paso1(fuente, e), true);
-    if (!leida || fuente.fallo() || !fuente.rebobina()) {
+    if (!a.mide(fuente) || fuente.fallo() || !fuente.rebobina()) {
         falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
         return d;
     }
@@ -162,31 +151,47 @@ desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const 
     }
     d.listado = *nombre_lst;
     d.objeto = *nombre_derivado(d.listado, "s19");
-    escritor_dos listado;
-    // Tampoco se escribe sobre un archivo incluido: se leera otra vez en la
-    // pasada final.
-    if (idioma == lenguaje::CPU12 && abridor.designa_uno_leido(d.listado)) {
+    if (abridor.designa_uno_leido(d.listado)) {
         d.final = final_archivo::LISTADO_NO_CREADO;
         d.razon = ES_UN_INCLUIDO;
         return d;
     }
-    if (!crea_archivo(d.listado, fuente.fd, listado))
+    escritor_dos listado;
+    if (!crea_archivo(d.listado, fuente.fd, listado)) {
         falla_destino(d, final_archivo::LISTADO_NO_CREADO, listado.causa(), fuente.fd, d.listado);
-    else if (idioma == lenguaje::CPU12)
-        ultima_pasada_y_objeto(fuente, listado, d, abridor, [&](escritor_dos& objeto) {
-            const std::string modulo = nombre_modulo(d.objeto);  // salidas_cpu12 lo guarda como vista
-            salidas_cpu12 s{listado, mensajes, objeto, modulo, medidas.inclusiones, medidas.ruta_principal,
-                            medidas.identidad_principal};
-            const resultado_cpu12 r = completo.final(fuente, s);
-            return fin_de_pasada{r.listado_bien, r.fuente_bien, r.errores};
-        });
-    else
-        ultima_pasada_y_objeto(fuente, listado, d, abridor, [&](escritor_dos& objeto) {
-            salidas_paso2 s{listado, mensajes, objeto, nombre_modulo(d.objeto)};
-            const bool bien = ejecuta_paso2(fuente, e, s);
-            return fin_de_pasada{bien, true, e.con_errores};
-        });
+        return d;
+    }
+    ultima_pasada_y_objeto(fuente, listado, d, abridor, [&](escritor_dos& objeto) {
+        const std::string modulo = nombre_modulo(d.objeto);
+        const resultado_final r = a.final(fuente, destinos<escritor_dos, escritor_dos>{listado, mensajes, objeto, modulo});
+        return fin_de_pasada{r.listado_bien, r.fuente_bien, r.errores};
+    });
     return d;
+}
+
+// entorno_de: donde buscan sus INCLUDE la fuente abierta y los que incluya.
+entorno_inclusiones entorno_de(const std::string& nombre, const lector_archivo& fuente, abridor_archivos& abridor) {
+    entorno_inclusiones en{&abridor, nombre, {}};
+    if (identidad_archivo id; identidad_de(fuente.fd, id)) en.identidad_principal = {id.dispositivo, id.nodo, true};
+    return en;
+}
+
+}  // namespace
+
+desenlace ensambla_archivo(const std::string& nombre, sumidero& mensajes, const opciones_ensamblado& o) {
+    lector_archivo fuente;
+    if (!abre_fuente(nombre, fuente)) {
+        desenlace d;
+        falla(d, final_archivo::FUENTE_NO_ENCONTRADA, fuente.causa);
+        return d;
+    }
+    abridor_archivos abridor{o.carpetas};
+    if (o.idioma == lenguaje::CPU12) {
+        ensambladura_cpu12 a{entorno_de(nombre, fuente, abridor)};
+        return ensambla_abierta(nombre, fuente, abridor, mensajes, a);
+    }
+    ensambladura_por_omision a;
+    return ensambla_abierta(nombre, fuente, abridor, mensajes, a);
 }
 
 namespace {
@@ -214,9 +219,8 @@ std::vector<std::int64_t> lineas_con_faltas_cpu12(const std::string& nombre) {
     // un INCLUDE de un archivo que esta es una linea que --cpu12 acepta.
     const std::vector<std::string> sin_carpetas;
     abridor_archivos abridor{sin_carpetas};
-    salidas_cpu12 s{nada, mensajes, nada, {}, &abridor, nombre, {}};
-    if (identidad_archivo id; identidad_de(fuente.fd, id)) s.identidad_principal = {id.dispositivo, id.nodo, true};
-    ensambla_cpu12(fuente, s);
+    ensambladura_cpu12 a{entorno_de(nombre, fuente, abridor)};
+    ensambla(a, fuente, destinos<sumidero, sumidero>{nada, mensajes, nada, {}});
     return mensajes.lineas;
 }
 

@@ -14,11 +14,6 @@
 
 namespace hc12 {
 
-// ejecuta_paso1: lee la fuente hasta END o su final y llena la tabla de
-// simbolos. (El paso 2 es ejecuta_paso2, de pasos/bucle_paso2.h, con el
-// destino del programa, salidas_paso2, o con el de quien quiera mirarlo.)
-void ejecuta_paso1(lector_lineas& fuente, ensamblado& e);
-
 // Resultado de una ensambladura entera en memoria.
 struct resultado_memoria {
     std::string listado;

@@ -4,8 +4,8 @@
 
 namespace hc12 {
 
-void escribe_linea_listado_cpu12(const linea_cpu12& l, sumidero& listado, std::string& respaldo) {
-    const campos_cpu12& c = l.campos;
+void escribe_linea_listado_cpu12(const linea_cpu12& l, const campos_cpu12& c, sumidero& listado,
+                                 std::string& respaldo) {
     const auto texto = [](const std::optional<campo_cpu12>& x) { return x ? x->texto : std::string_view{}; };
     const std::string_view etiqueta = texto(c.etiqueta), token = texto(c.token);
     std::string_view operando = texto(c.operando);

@@ -15,6 +15,7 @@ namespace hc12 {
 // El codigo es el del codigo de operacion ("%.2X " o "%.4X ") y tras el los
 // demas bytes; en una linea de datos, solo sus bytes; nada en una linea con
 // error. Lo que sobra tras el operando va en su mismo campo.
-void escribe_linea_listado_cpu12(const linea_cpu12& l, sumidero& listado, std::string& respaldo);
+void escribe_linea_listado_cpu12(const linea_cpu12& l, const campos_cpu12& c, sumidero& listado,
+                                 std::string& respaldo);
 
 }  // namespace hc12

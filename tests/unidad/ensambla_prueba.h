@@ -12,6 +12,7 @@
 #include "pasos/ensamblado.h"
 #include "pasos/linea_lst.h"
 #include "pasos/bucle_paso2.h"
+#include "pasos/por_omision.h"
 #include "principal/ensamblador.h"
 #include "salida/listado.h"
 #include "salida/salidas_paso2.h"
