@@ -85,15 +85,55 @@ constexpr std::uint16_t columna_de(std::size_t pos) {
     return static_cast<std::uint16_t>(std::min<std::size_t>(pos, std::numeric_limits<std::uint16_t>::max()));
 }
 
+// El evaluador escribe en el resultado de quien lo llama. Una expresion de
+// un solo termino (casi todas: "$1F", "100", "TABLA") se lee sin tocar las
+// pilas: estas viven en el marco de sigue(), al que solo se entra cuando tras
+// el primer termino viene un operador, o cuando la expresion empieza por un
+// parentesis. El termino se lee en los dos casos con el mismo lee_termino.
 class evaluador {
 public:
-    evaluador(std::string_view texto, const contexto_expresion& c) : t_(texto), c_(c) {}
+    evaluador(std::string_view texto, const contexto_expresion& c, resultado_expresion& r)
+        : t_(texto), c_(c), r_(r) {}
 
-    resultado_expresion evalua(std::size_t desde) {
+    void evalua(std::size_t desde) {
         std::size_t i = desde;
         const std::size_t n = t_.size();
+        while (i < n && (t_[i] == '+' || t_[i] == '-' || t_[i] == '~')) ++i;
+        if (i >= n || t_[i] == '(') return sigue(desde, nullptr);
+        valor_parcial v;
+        const std::size_t fin_unarios = i;
+        if (!lee_termino(i, v)) return;
+        aplica_unarios(desde, fin_unarios, v);
+        if (i < n && t_[i] != ',' && t_[i] != ']') return sigue(i, &v);
+        termina(i, v);
+    }
+
+private:
+    // sigue: la expresion con sus operadores y parentesis, desde t_[i]. Con
+    // primero, el primer termino (y sus unarios) ya esta leido y valorado, e
+    // i esta tras el; sin el, i es el principio de la expresion.
+    [[gnu::noinline]] void sigue(std::size_t i, const valor_parcial* primero) {
+        std::array<pendiente, MAX_PENDIENTES> pendientes;
+        std::array<valor_parcial, MAX_VALORES> valores;
+        std::size_t npend = 0;
+        std::size_t nval = 0;
+        const auto empuja = [&](pendiente p) { pendientes[npend++] = p; };
+        // Aplica el tramo de unarios pendiente, si es lo ultimo, al valor de
+        // arriba.
+        const auto unarios_pendientes = [&]() {
+            if (npend == 0 || pendientes[npend - 1].o != operador::UNARIOS) return;
+            const pendiente p = pendientes[--npend];
+            aplica_unarios(p.pos, p.hasta, valores[nval - 1]);
+        };
+        const auto reduce_arriba = [&]() {
+            const pendiente p = pendientes[--npend];
+            const valor_parcial b = valores[--nval];
+            reduce(p, valores[nval - 1], b);
+        };
+        const std::size_t n = t_.size();
         int profundidad = 0;
-        bool espera_termino = true;
+        bool espera_termino = primero == nullptr;
+        if (primero != nullptr) valores[nval++] = *primero;
         for (;;) {
             if (espera_termino) {
                 const std::size_t ini = i;
@@ -107,19 +147,20 @@ public:
                     ++i;
                     continue;
                 }
-                if (!lee_termino(i)) return r_;
-                aplica_unarios();
+                if (!lee_termino(i, valores[nval])) return;
+                ++nval;
+                unarios_pendientes();
                 espera_termino = false;
                 continue;
             }
             if (i >= n || (profundidad == 0 && (t_[i] == ',' || t_[i] == ']'))) break;
             if (t_[i] == ')') {
                 if (profundidad == 0) return sintaxis(i);
-                while (pendientes_[npend_ - 1].o != operador::PARENTESIS) reduce();
-                --npend_;
+                while (pendientes[npend - 1].o != operador::PARENTESIS) reduce_arriba();
+                --npend;
                 --profundidad;
                 ++i;
-                aplica_unarios();
+                unarios_pendientes();
                 continue;
             }
             operador o;
@@ -142,43 +183,38 @@ public:
             }
             // Asociatividad por la izquierda: se reducen los de precedencia
             // igual o mayor antes de dejar pendiente el nuevo.
-            while (npend_ > 0 && precedencia(pendientes_[npend_ - 1].o) >= precedencia(o)) reduce();
+            while (npend > 0 && precedencia(pendientes[npend - 1].o) >= precedencia(o)) reduce_arriba();
             empuja({o, i, i + largo});
             i += largo;
             espera_termino = true;
         }
         if (profundidad > 0) return sintaxis(i);
-        while (npend_ > 0) reduce();
+        while (npend > 0) reduce_arriba();
+        termina(i, valores[0]);
+    }
+
+    // termina: la expresion acaba bien escrita en i con el valor v; si hubo
+    // un error de calculo, ese es el resultado.
+    void termina(std::size_t i, const valor_parcial& v) {
+        r_.fin = i;
         if (hay_calculo_) {
             r_.error = true;
-            r_.fin = i;
-            return r_;
+            return;
         }
-        r_.valor = static_cast<std::int32_t>(valores_[0].v);
-        r_.conocido = valores_[0].conocido;
-        r_.fin = i;
-        return r_;
+        r_.valor = static_cast<std::int32_t>(v.v);
+        r_.conocido = v.conocido;
     }
 
 private:
-    resultado_expresion sintaxis(std::size_t pos) {
-        r_.error = true;
-        r_.falla = {};
-        r_.falla.tipo = falta::OPERANDO_NO_VALIDO;
-        r_.falla.columna = columna_de(pos);
-        r_.falla.texto = t_;
-        r_.fin = pos;
-        return r_;
-    }
+    void sintaxis(std::size_t pos) { falla(falta::OPERANDO_NO_VALIDO, pos, t_); }
 
-    resultado_expresion falla(falta f, std::size_t pos, std::string_view texto = {}) {
+    void falla(falta f, std::size_t pos, std::string_view texto = {}) {
         r_.error = true;
         r_.falla = {};
         r_.falla.tipo = f;
         r_.falla.columna = columna_de(pos);
         r_.falla.texto = texto;
         r_.fin = pos;
-        return r_;
     }
 
     // calculo: anota el primer error de calculo entre valores conocidos; la
@@ -192,12 +228,11 @@ private:
         r_.falla.numero = numero;
     }
 
-    void empuja(pendiente p) { pendientes_[npend_++] = p; }
-    void empuja_valor(valor_parcial v) { valores_[nval_++] = v; }
-
     // lee_termino: un literal, un nombre, "*" o un caracter entre comillas
-    // desde t_[i]; deja i tras el. false con r_ lleno si es una falta.
-    bool lee_termino(std::size_t& i) {
+    // desde t_[i]; deja i tras el y su valor en x. false con r_ lleno si es
+    // una falta. Siempre en linea: es casi todo el trabajo de una expresion
+    // de un solo termino.
+    [[gnu::always_inline]] bool lee_termino(std::size_t& i, valor_parcial& x) {
         const std::size_t n = t_.size();
         const std::size_t ini = i;
         const char c = t_[i];
@@ -221,13 +256,13 @@ private:
                 falla(falta::LITERAL_FUERA_DE_RANGO, ini, t_.substr(ini, i - ini));
                 return false;
             }
-            empuja_valor({reduce_a_32(static_cast<std::int64_t>(v)), true});
+            x = {reduce_a_32(static_cast<std::int64_t>(v)), true};
             return true;
         }
         if (c == '*') {
             ++i;
             r_.variable = true;
-            empuja_valor({c_.direccion_linea, true});
+            x = {c_.direccion_linea, true};
             return true;
         }
         if (c == '\'' || c == '"') {
@@ -246,7 +281,7 @@ private:
                 return false;
             }
             i = cierre + 1;
-            empuja_valor({static_cast<unsigned char>(t_[ini + 1]), true});
+            x = {static_cast<unsigned char>(t_[ini + 1]), true};
             return true;
         }
         if (es_letra(c) || c == '_') {
@@ -256,10 +291,10 @@ private:
             r_.variable = true;
             if (c_.nombres.valor_de != nullptr) v = c_.nombres.valor_de(c_.nombres.contexto, nombre);
             if (v) {
-                empuja_valor({*v, true});
+                x = {*v, true};
             } else {
                 if (r_.desconocido.empty()) r_.desconocido = nombre;
-                empuja_valor({0, false});
+                x = {0, false};
             }
             return true;
         }
@@ -267,13 +302,10 @@ private:
         return false;
     }
 
-    // aplica_unarios: si lo ultimo pendiente es un tramo de unarios, lo
-    // aplica al valor de arriba, del mas cercano al termino al primero.
-    void aplica_unarios() {
-        if (npend_ == 0 || pendientes_[npend_ - 1].o != operador::UNARIOS) return;
-        const pendiente p = pendientes_[--npend_];
-        valor_parcial& x = valores_[nval_ - 1];
-        for (std::size_t k = p.hasta; k-- > p.pos;) {
+    // aplica_unarios: aplica a x el tramo de unarios t_[pos, hasta), del mas
+    // cercano al termino al primero.
+    void aplica_unarios(std::size_t pos, std::size_t hasta, valor_parcial& x) {
+        for (std::size_t k = hasta; k-- > pos;) {
             if (t_[k] == '-') {
                 const std::int64_t r = -x.v;
                 if (!cabe_en_int32(r) && x.conocido) calculo(falta::DESBORDE, k);
@@ -284,11 +316,8 @@ private:
         }
     }
 
-    // reduce: aplica el binario de arriba a los dos valores de arriba.
-    void reduce() {
-        const pendiente p = pendientes_[--npend_];
-        const valor_parcial b = valores_[--nval_];
-        valor_parcial& a = valores_[nval_ - 1];
+    // reduce: a = a p b, con p un binario.
+    void reduce(const pendiente& p, valor_parcial& a, const valor_parcial b) {
         const bool conocido = a.conocido && b.conocido;
         const std::int64_t x = a.v, y = b.v;
         std::int64_t r = 0;
@@ -327,19 +356,17 @@ private:
 
     std::string_view t_;
     const contexto_expresion& c_;
-    resultado_expresion r_{};
+    resultado_expresion& r_;
     bool hay_calculo_ = false;
-    std::array<pendiente, MAX_PENDIENTES> pendientes_;
-    std::array<valor_parcial, MAX_VALORES> valores_;
-    std::size_t npend_ = 0;
-    std::size_t nval_ = 0;
 };
 
 }  // namespace
 
 resultado_expresion evalua_expresion(std::string_view texto, std::size_t desde,
                                      const contexto_expresion& c) {
-    return evaluador(texto, c).evalua(std::min(desde, texto.size()));
+    resultado_expresion r;
+    evaluador(texto, c, r).evalua(std::min(desde, texto.size()));
+    return r;
 }
 
 }  // namespace hc12

@@ -28,7 +28,11 @@ struct contexto_expresion {
 // columna cuenta desde el principio del texto dado). Sin error, valor es el
 // resultado; si algun nombre no tenia valor, conocido es false, valor se
 // calcula con 0 en su lugar y desconocido es el primero de esos nombres.
+// El constructor escrito (vacio: los valores son los de cada campo) hace que
+// g++ ponga los campos uno a uno; sin el limpia el bloque entero con un
+// "rep stos", que en cada expresion cuesta mas que leerla.
 struct resultado_expresion {
+    resultado_expresion() noexcept {}
     bool error = false;
     diagnostico falla{};
     std::int32_t valor = 0;

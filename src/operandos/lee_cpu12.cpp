@@ -28,8 +28,16 @@ struct registro_indice {
     std::size_t largo = 0;
 };
 
+// pertenece: c es uno de los caracteres de lista (sin memchr: las listas son
+// de dos a cuatro caracteres).
+constexpr bool pertenece(char c, std::string_view lista) {
+    for (const char l : lista)
+        if (l == c) return true;
+    return false;
+}
+
 constexpr bool termina_registro(std::string_view campo, std::size_t pos, std::string_view terminadores) {
-    return pos >= campo.size() || terminadores.find(campo[pos]) != std::string_view::npos;
+    return pos >= campo.size() || pertenece(campo[pos], terminadores);
 }
 
 // busca_indice: X Y SP PC PCR (en cualquier caja) en campo[pos], seguido del
@@ -41,7 +49,11 @@ registro_indice busca_indice(std::string_view campo, std::size_t pos, std::strin
         {"PCR", registro_cpu::PC, true}, {"SP", registro_cpu::SP, false}, {"PC", registro_cpu::PC, false},
         {"X", registro_cpu::X, false},   {"Y", registro_cpu::Y, false},
     };
+    if (pos >= campo.size()) return {};
+    // La primera letra descarta casi todos los nombres sin mirar el resto.
+    const char primera = mayuscula(campo[pos]);
     for (const nombre_indice& n : nombres) {
+        if (n.nombre[0] != primera) continue;
         if (n.pcr && !con_pcr) continue;
         if (pos + n.nombre.size() > campo.size()) continue;
         if (!igual_sin_caja(campo.substr(pos, n.nombre.size()), n.nombre)) continue;
@@ -58,65 +70,73 @@ std::string_view hasta_separador(std::string_view campo, std::size_t pos, std::s
     return campo.substr(pos, fin - pos);
 }
 
-// con_falta: una lectura que acaba en pos con la falta f sobre el texto.
-lectura_operando con_falta(falta f, std::string_view texto, std::size_t pos) {
-    lectura_operando r;
+// Las lecturas escriben en la lectura r de lee_operando_cpu12, que la
+// devuelve sin copiarla. Una falta deja en r solo la falta: lo leido antes
+// de ella no cuenta.
+
+// con_falta: la lectura acaba en pos con la falta f sobre el texto.
+void con_falta(lectura_operando& r, falta f, std::string_view texto, std::size_t pos) {
+    r = {};
     r.error = true;
     r.falla.tipo = f;
     r.falla.columna = columna_de(pos);
     r.falla.texto = texto;
     r.fin = pos;
-    return r;
 }
 
-lectura_operando no_valido(std::string_view campo, std::size_t pos) {
-    return con_falta(falta::OPERANDO_NO_VALIDO, campo, pos);
+void no_valido(lectura_operando& r, std::string_view campo, std::size_t pos) {
+    con_falta(r, falta::OPERANDO_NO_VALIDO, campo, pos);
 }
 
-lectura_operando registro_no_valido(std::string_view texto, std::size_t pos) {
-    return con_falta(falta::REGISTRO_NO_VALIDO, texto, pos);
+void registro_no_valido(lectura_operando& r, std::string_view texto, std::size_t pos) {
+    con_falta(r, falta::REGISTRO_NO_VALIDO, texto, pos);
 }
 
-lectura_operando de_expresion(const resultado_expresion& e) {
-    lectura_operando r;
+void de_expresion(lectura_operando& r, const resultado_expresion& e) {
+    r = {};
     r.error = true;
     r.falla = e.falla;
     r.desconocido = e.desconocido;
     r.variable = e.variable;
     r.fin = e.fin;
-    return r;
 }
 
 // termina_operando: tras un operando solo puede venir el final o la coma que
 // lo separa del siguiente.
 bool termina_operando(std::string_view campo, std::size_t pos) { return pos >= campo.size() || campo[pos] == ','; }
 
-// lee_indice: la parte de un indexado tras su coma, desde campo[pos]; v es el
-// desplazamiento (o el n, o el destino) ya leido. obligatorio: la coma no
-// puede separar operandos (",r": no hay nada antes), asi que lo que no sea un
-// registro indice es un registro no valido. Si no es obligatorio y no hay
-// registro, r.op.tipo queda NINGUNO.
-lectura_operando lee_indice(std::string_view campo, std::size_t pos, valor_operando_t v, bool obligatorio) {
-    lectura_operando r;
+// lee_indice: la parte de un indexado tras su coma, desde campo[pos], en r
+// recien hecha; v es el desplazamiento (o el n, o el destino) ya leido.
+// obligatorio: la coma no puede separar operandos (",r": no hay nada antes),
+// asi que lo que no sea un registro indice es un registro no valido. Si no es
+// obligatorio y no hay registro, r.op.tipo queda NINGUNO.
+void lee_indice(lectura_operando& r, std::string_view campo, std::size_t pos, valor_operando_t v, bool obligatorio) {
     operando_indexado& ix = r.op.indexado;
     ix.desplazamiento = v;
     const auto falta_registro = [&]() {
         const std::string_view texto = hasta_separador(campo, pos, ",");
-        return texto.empty() ? no_valido(campo, pos) : registro_no_valido(texto, pos);
+        if (texto.empty()) return no_valido(r, campo, pos);
+        registro_no_valido(r, texto, pos);
     };
     if (pos < campo.size() && (campo[pos] == '+' || campo[pos] == '-')) {
         const registro_indice ri = busca_indice(campo, pos + 1, ",+-]");
-        if (!ri.hay) return obligatorio ? falta_registro() : r;
-        if (ri.registro == registro_cpu::PC) return registro_no_valido(campo.substr(pos + 1, ri.largo), pos + 1);
+        if (!ri.hay) {
+            if (obligatorio) falta_registro();
+            return;
+        }
+        if (ri.registro == registro_cpu::PC) return registro_no_valido(r, campo.substr(pos + 1, ri.largo), pos + 1);
         ix.tipo = campo[pos] == '+' ? tipo_indexado::PRE_INCREMENTO : tipo_indexado::PRE_DECREMENTO;
         ix.base = ri.registro;
         r.fin = pos + 1 + ri.largo;
     } else {
         const registro_indice ri = busca_indice(campo, pos, ",+-]");
-        if (!ri.hay) return obligatorio ? falta_registro() : r;
+        if (!ri.hay) {
+            if (obligatorio) falta_registro();
+            return;
+        }
         std::size_t fin = pos + ri.largo;
         if (fin < campo.size() && (campo[fin] == '+' || campo[fin] == '-')) {
-            if (ri.registro == registro_cpu::PC) return registro_no_valido(campo.substr(pos, ri.largo), pos);
+            if (ri.registro == registro_cpu::PC) return registro_no_valido(r, campo.substr(pos, ri.largo), pos);
             ix.tipo = campo[fin] == '+' ? tipo_indexado::POST_INCREMENTO : tipo_indexado::POST_DECREMENTO;
             ++fin;
         } else {
@@ -125,14 +145,24 @@ lectura_operando lee_indice(std::string_view campo, std::size_t pos, valor_opera
         ix.base = ri.registro;
         r.fin = fin;
     }
-    if (!termina_operando(campo, r.fin)) return no_valido(campo, r.fin);
+    if (!termina_operando(campo, r.fin)) return no_valido(r, campo, r.fin);
     r.op.tipo = tipo_operando::INDEXADO;
-    return r;
+}
+
+// lee_inmediato: "#e" desde el "#" en campo[desde].
+void lee_inmediato(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+    const resultado_expresion e = evalua_expresion(campo, desde + 1, c);
+    if (e.error) return de_expresion(r, e);
+    if (!termina_operando(campo, e.fin)) return no_valido(r, campo, e.fin);
+    r.op.tipo = tipo_operando::INMEDIATO;
+    r.op.valor = {e.valor, e.conocido};
+    r.desconocido = e.desconocido;
+    r.variable = e.variable;
+    r.fin = e.fin;
 }
 
 // lee_indirecto: "[e,r]" o "[D,r]" desde el "[" en campo[desde].
-lectura_operando lee_indirecto(std::string_view campo, std::size_t desde, const contexto_expresion& c) {
-    lectura_operando r;
+void lee_indirecto(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
     operando_indexado& ix = r.op.indexado;
     std::size_t pos;
     if (desde + 2 < campo.size() && mayuscula(campo[desde + 1]) == 'D' && campo[desde + 2] == ',') {
@@ -140,72 +170,79 @@ lectura_operando lee_indirecto(std::string_view campo, std::size_t desde, const 
         pos = desde + 3;
     } else {
         const resultado_expresion e = evalua_expresion(campo, desde + 1, c);
-        if (e.error) return de_expresion(e);
-        if (e.fin >= campo.size() || campo[e.fin] != ',') return no_valido(campo, e.fin);
+        if (e.error) return de_expresion(r, e);
+        if (e.fin >= campo.size() || campo[e.fin] != ',') return no_valido(r, campo, e.fin);
         ix.tipo = tipo_indexado::INDIRECTO;
         ix.desplazamiento = {e.valor, e.conocido};
         r.desconocido = e.desconocido;
         r.variable = e.variable;
         pos = e.fin + 1;
     }
-    const std::string_view texto = hasta_separador(campo, pos, ",]");
     const registro_indice ri = busca_indice(campo, pos, ",]", false);
-    if (!ri.hay) return texto.empty() ? no_valido(campo, pos) : registro_no_valido(texto, pos);
+    if (!ri.hay) {
+        const std::string_view texto = hasta_separador(campo, pos, ",]");
+        if (texto.empty()) return no_valido(r, campo, pos);
+        return registro_no_valido(r, texto, pos);
+    }
     const std::size_t cierre = pos + ri.largo;
-    if (cierre >= campo.size() || campo[cierre] != ']') return no_valido(campo, cierre);
-    if (!termina_operando(campo, cierre + 1)) return no_valido(campo, cierre + 1);
+    if (cierre >= campo.size() || campo[cierre] != ']') return no_valido(r, campo, cierre);
+    if (!termina_operando(campo, cierre + 1)) return no_valido(r, campo, cierre + 1);
     ix.base = ri.registro;
     r.op.tipo = tipo_operando::INDEXADO;
     r.fin = cierre + 1;
-    return r;
+}
+
+// lee_acumulador: "A,r" "B,r" "D,r" desde campo[desde] (acc, la letra del
+// acumulador en mayuscula; tras ella va la coma), con ri el registro ya
+// encontrado tras la coma.
+void lee_acumulador(lectura_operando& r, std::string_view campo, std::size_t desde, char acc, const registro_indice& ri) {
+    r.fin = desde + 2 + ri.largo;
+    if (!termina_operando(campo, r.fin)) return no_valido(r, campo, r.fin);
+    r.op.tipo = tipo_operando::INDEXADO;
+    r.op.indexado.tipo = tipo_indexado::ACUMULADOR;
+    r.op.indexado.base = ri.registro;
+    r.op.indexado.acumulador = acc == 'A' ? registro_cpu::A : acc == 'B' ? registro_cpu::B : registro_cpu::D;
+}
+
+// lee_direccion: "e", o un indexado "e,r" (o de auto incremento) si tras la
+// coma viene un registro indice.
+void lee_direccion(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+    const resultado_expresion e = evalua_expresion(campo, desde, c);
+    if (e.error) return de_expresion(r, e);
+    if (!termina_operando(campo, e.fin)) return no_valido(r, campo, e.fin);
+    const valor_operando_t v{e.valor, e.conocido};
+    if (e.fin < campo.size()) lee_indice(r, campo, e.fin + 1, v, false);
+    if (r.error) return;
+    if (r.op.tipo == tipo_operando::NINGUNO) {
+        r.op.tipo = tipo_operando::DIRECCION;
+        r.op.valor = v;
+        r.fin = e.fin;
+    }
+    r.desconocido = e.desconocido;
+    r.variable = e.variable;
+}
+
+void lee_operando(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+    if (desde >= campo.size()) return no_valido(r, campo, campo.size());
+    const char primero = campo[desde];
+    if (primero == '#') return lee_inmediato(r, campo, desde, c);
+    if (primero == '[') return lee_indirecto(r, campo, desde, c);
+    if (primero == ',') return lee_indice(r, campo, desde + 1, {0, true}, true);
+    // Donde va un registro se lee un registro: "A,X" es siempre el
+    // acumulador, aunque haya una etiqueta que se llame A.
+    const char acc = mayuscula(primero);
+    if ((acc == 'A' || acc == 'B' || acc == 'D') && desde + 1 < campo.size() && campo[desde + 1] == ',') {
+        const registro_indice ri = busca_indice(campo, desde + 2, ",]", false);
+        if (ri.hay) return lee_acumulador(r, campo, desde, acc, ri);
+    }
+    lee_direccion(r, campo, desde, c);
 }
 
 }  // namespace
 
 lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde, const contexto_expresion& c) {
-    if (desde >= campo.size()) return no_valido(campo, campo.size());
     lectura_operando r;
-    const char primero = campo[desde];
-    if (primero == '#') {
-        const resultado_expresion e = evalua_expresion(campo, desde + 1, c);
-        if (e.error) return de_expresion(e);
-        if (!termina_operando(campo, e.fin)) return no_valido(campo, e.fin);
-        r.op.tipo = tipo_operando::INMEDIATO;
-        r.op.valor = {e.valor, e.conocido};
-        r.desconocido = e.desconocido;
-        r.variable = e.variable;
-        r.fin = e.fin;
-    } else if (primero == '[') {
-        r = lee_indirecto(campo, desde, c);
-    } else if (const char acc = mayuscula(primero);
-               (acc == 'A' || acc == 'B' || acc == 'D') && desde + 1 < campo.size() && campo[desde + 1] == ',' &&
-               busca_indice(campo, desde + 2, ",]", false).hay) {
-        // Donde va un registro se lee un registro: "A,X" es siempre el
-        // acumulador, aunque haya una etiqueta que se llame A.
-        const registro_indice ri = busca_indice(campo, desde + 2, ",]", false);
-        r.fin = desde + 2 + ri.largo;
-        if (!termina_operando(campo, r.fin)) return no_valido(campo, r.fin);
-        r.op.tipo = tipo_operando::INDEXADO;
-        r.op.indexado.tipo = tipo_indexado::ACUMULADOR;
-        r.op.indexado.base = ri.registro;
-        r.op.indexado.acumulador = acc == 'A' ? registro_cpu::A : acc == 'B' ? registro_cpu::B : registro_cpu::D;
-    } else if (primero == ',') {
-        r = lee_indice(campo, desde + 1, {0, true}, true);
-    } else {
-        const resultado_expresion e = evalua_expresion(campo, desde, c);
-        if (e.error) return de_expresion(e);
-        if (!termina_operando(campo, e.fin)) return no_valido(campo, e.fin);
-        const valor_operando_t v{e.valor, e.conocido};
-        if (e.fin < campo.size()) r = lee_indice(campo, e.fin + 1, v, false);
-        if (r.error) return r;
-        if (r.op.tipo == tipo_operando::NINGUNO) {
-            r.op.tipo = tipo_operando::DIRECCION;
-            r.op.valor = v;
-            r.fin = e.fin;
-        }
-        r.desconocido = e.desconocido;
-        r.variable = e.variable;
-    }
+    lee_operando(r, campo, desde, c);
     if (!r.error) r.op.columna = columna_de(desde);
     return r;
 }

@@ -19,7 +19,9 @@ namespace hc12 {
 // diagnostico, con su columna contada desde el principio del campo.
 // desconocido: el primer nombre sin valor de sus expresiones (vacio si todos
 // lo tenian), para que quien lo llama diga cual no esta definido.
+// Con constructor escrito por lo mismo que resultado_expresion.
 struct lectura_operando {
+    lectura_operando() noexcept {}
     bool error = false;
     diagnostico falla{};
     operando op{};
