@@ -831,7 +831,7 @@ void empieza_pasada(estado_cpu12& e, bool primera) {
 
 bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, linea_cpu12& l) {
     ++e.orden;
-    l.campos = divide_linea_cpu12(texto);
+    divide_linea_cpu12(texto, l.campos);
     l.direccion = e.con_loc;
     l.clase = clase_linea::NADA;
     l.bytes_codigo = 0;
