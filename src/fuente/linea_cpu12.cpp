@@ -1,52 +1,77 @@
 #include "fuente/linea_cpu12.h"
 
 #include <array>
+#include <cstdint>
 
 #include "instrucciones/cpu12.h"
 
 namespace hc12 {
 namespace {
 
-constexpr bool es_blanco(char c) { return c == ' ' || c == '\t'; }
+// Lo que un caracter es para la division: los blancos separan las palabras,
+// el ";" empieza el comentario y una comilla abre un texto que llega hasta la
+// misma comilla (y en el que nada de lo anterior cuenta).
+enum class clase_caracter : std::uint8_t { OTRO, BLANCO, COMENTARIO, COMILLA };
 
-// Las palabras de la linea, hasta cuatro; la cuarta llega hasta el final
-// util de la linea (sin los blancos finales), pues es el resto.
-struct palabras {
-    std::array<campo_cpu12, 4> p{};
-    int n = 0;
-};
+constexpr std::array<clase_caracter, 256> clases = [] {
+    std::array<clase_caracter, 256> t{};
+    t[' '] = t['\t'] = clase_caracter::BLANCO;
+    t[';'] = clase_caracter::COMENTARIO;
+    t['\''] = t['"'] = clase_caracter::COMILLA;
+    return t;
+}();
+static_assert(clases[' '] == clase_caracter::BLANCO && clases['\t'] == clase_caracter::BLANCO);
+static_assert(clases[';'] == clase_caracter::COMENTARIO && clases['*'] == clase_caracter::OTRO);
+static_assert(clases['"'] == clase_caracter::COMILLA && clases['\''] == clase_caracter::COMILLA);
+static_assert(clases[':'] == clase_caracter::OTRO && clases['\r'] == clase_caracter::OTRO);
 
-// fin_de_palabra: donde acaba la palabra que empieza en i: en el primer
-// blanco o ";" fuera de comillas. Una comilla sin pareja llega al final.
-std::size_t fin_de_palabra(std::string_view l, std::size_t i) {
-    while (i < l.size() && !es_blanco(l[i]) && l[i] != ';') {
-        const char c = l[i++];
-        if (c != '\'' && c != '"') continue;
-        while (i < l.size() && l[i] != c) ++i;
-        if (i < l.size()) ++i;
-    }
-    return i;
+clase_caracter clase_de(char c) { return clases[static_cast<unsigned char>(c)]; }
+
+// tras_comillas: lo que sigue al texto entre comillas que abre la comilla de
+// p: tras su pareja, o el final si no la tiene.
+const char* tras_comillas(const char* p, const char* fin) {
+    const char q = *p++;
+    while (p < fin && *p != q) ++p;
+    return p < fin ? p + 1 : fin;
 }
 
-palabras parte(std::string_view l) {
-    palabras r;
-    std::size_t i = 0;
-    while (r.n < 4) {
-        while (i < l.size() && es_blanco(l[i])) ++i;
-        if (i >= l.size() || l[i] == ';') break;
-        std::size_t f = fin_de_palabra(l, i);
-        if (r.n == 3) {
-            // El resto: hasta el comentario, sin los blancos del final.
-            std::size_t g = f;
-            while (g < l.size() && l[g] != ';') g = fin_de_palabra(l, g + (es_blanco(l[g]) ? 1 : 0));
-            while (g > i && es_blanco(l[g - 1])) --g;
-            f = g;
+const char* salta_blancos(const char* p, const char* fin) {
+    while (p < fin && clase_de(*p) == clase_caracter::BLANCO) ++p;
+    return p;
+}
+
+// fin_de_palabra: donde acaba la palabra que empieza en p: en el primer
+// blanco o ";" fuera de comillas.
+const char* fin_de_palabra(const char* p, const char* fin) {
+    while (p < fin) {
+        const clase_caracter k = clase_de(*p);
+        if (k == clase_caracter::OTRO) {
+            ++p;
+        } else if (k == clase_caracter::COMILLA) {
+            p = tras_comillas(p, fin);
+        } else {
+            break;
         }
-        r.p[static_cast<std::size_t>(r.n++)] = {l.substr(i, f - i), static_cast<std::uint16_t>(i)};
-        i = f;
     }
-    return r;
+    return p;
 }
+
+// fin_util: el final de lo que la linea dice desde p: su comentario (un ";"
+// fuera de comillas) o su final, sin los blancos que lo preceden.
+const char* fin_util(const char* p, const char* fin) {
+    const char* const desde = p;
+    while (p < fin) {
+        const clase_caracter k = clase_de(*p);
+        if (k == clase_caracter::COMENTARIO) break;
+        p = k == clase_caracter::COMILLA ? tras_comillas(p, fin) : p + 1;
+    }
+    while (p > desde && clase_de(p[-1]) == clase_caracter::BLANCO) --p;
+    return p;
+}
+
+// hay_palabra: si en p empieza una palabra (tras saltar los blancos): ni el
+// final ni el comentario.
+bool hay_palabra(const char* p, const char* fin) { return p < fin && *p != ';'; }
 
 // Lo que es una palabra: una mnemonica, una directiva o ninguna, buscado una
 // sola vez (y dado con el campo de mnemonica, para no buscarlo otra vez).
@@ -65,7 +90,7 @@ clase_palabra clasifica(std::string_view t) {
     return r;
 }
 
-// con_clase: el campo de mnemonica con lo que se sabe de su palabra.
+// pon_token: el campo de mnemonica con lo que se sabe de su palabra.
 void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra& k) {
     c.token = t;
     c.id_token = k.id;
@@ -73,83 +98,80 @@ void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra& k) {
     c.token_buscado = true;
 }
 
-// campos_desde: mnemonica, operando y resto desde la palabra k.
-void campos_desde(const palabras& w, int k, campos_cpu12& c) {
-    if (k < w.n) c.token = w.p[static_cast<std::size_t>(k)];
-    if (k + 1 < w.n) c.operando = w.p[static_cast<std::size_t>(k + 1)];
-    if (k + 2 < w.n) {
-        // Todo lo que sigue al operando, de la palabra k+2 al final util.
-        const campo_cpu12& a = w.p[static_cast<std::size_t>(k + 2)];
-        const campo_cpu12& z = w.p[static_cast<std::size_t>(w.n - 1)];
-        const char* fin = z.texto.data() + z.texto.size();
-        c.resto = campo_cpu12{std::string_view(a.texto.data(), static_cast<std::size_t>(fin - a.texto.data())),
-                              a.columna};
-    }
-}
-
 }  // namespace
 
-campos_cpu12 divide_linea_cpu12(std::string_view linea) {
-    campos_cpu12 c;
-    std::size_t i = 0;
-    while (i < linea.size() && es_blanco(linea[i])) ++i;
-    if (i < linea.size() && linea[i] == '*') return c;
-    palabras w = parte(linea);
-    if (w.n == 0) return c;
-    // Con cuatro palabras la ultima ya es el resto entero; con menos, el
-    // resto sale de las que haya.
-    campo_cpu12& primera = w.p[0];
-    if (primera.texto.size() > 1 && primera.texto.back() == ':') {
-        c.etiqueta = campo_cpu12{primera.texto.substr(0, primera.texto.size() - 1), primera.columna};
-        // Lo que sigue a la etiqueta, partido otra vez desde su palabra.
-        palabras v;
-        for (int k = 1; k < w.n; ++k) v.p[static_cast<std::size_t>(v.n++)] = w.p[static_cast<std::size_t>(k)];
-        if (w.n == 4) {
-            // La cuarta palabra era el resto entero: separa su primera palabra.
-            const campo_cpu12 r = v.p[2];
-            const std::size_t f = fin_de_palabra(r.texto, 0);
-            v.p[2] = {r.texto.substr(0, f), r.columna};
-            std::size_t g = f;
-            while (g < r.texto.size() && es_blanco(r.texto[g])) ++g;
-            if (g < r.texto.size())
-                v.p[static_cast<std::size_t>(v.n++)] = {r.texto.substr(g), static_cast<std::uint16_t>(r.columna + g)};
-        }
-        campos_desde(v, 0, c);
-        return c;
+// Una sola pasada por la linea: cada palabra se recorre una vez, y lo que
+// sigue a la ultima que importa (el resto) se recorre solo si lo hay. Las
+// palabras se buscan como mnemonica o directiva solo cuando su lugar no
+// decide ya los campos.
+void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
+    c = campos_cpu12{};
+    const char* const principio = linea.data();
+    const char* const fin = principio + linea.size();
+    const auto campo = [principio](const char* a, const char* b) {
+        return campo_cpu12{std::string_view(a, static_cast<std::size_t>(b - a)),
+                           static_cast<std::uint16_t>(a - principio)};
+    };
+    const char* p0 = salta_blancos(principio, fin);
+    if (!hay_palabra(p0, fin) || *p0 == '*') return;
+    const char* const f0 = fin_de_palabra(p0, fin);
+    const char* const p1 = salta_blancos(f0, fin);
+    const bool hay1 = hay_palabra(p1, fin);
+    if (f0 - p0 > 1 && f0[-1] == ':') {
+        // Tras la etiqueta con sus dos puntos: mnemonica, operando y resto.
+        c.etiqueta = campo(p0, f0 - 1);
+        if (!hay1) return;
+        const char* const f1 = fin_de_palabra(p1, fin);
+        c.token = campo(p1, f1);
+        const char* const p2 = salta_blancos(f1, fin);
+        if (!hay_palabra(p2, fin)) return;
+        const char* const f2 = fin_de_palabra(p2, fin);
+        c.operando = campo(p2, f2);
+        const char* const p3 = salta_blancos(f2, fin);
+        if (hay_palabra(p3, fin)) c.resto = campo(p3, fin_util(p3, fin));
+        return;
     }
-    if (w.n == 1) {
-        c.token = primera;
-        return c;
+    const campo_cpu12 w0 = campo(p0, f0);
+    if (!hay1) {
+        c.token = w0;
+        return;
     }
-    const clase_palabra a = clasifica(w.p[0].texto);
-    if (w.n == 2) {
+    const char* const f1 = fin_de_palabra(p1, fin);
+    const campo_cpu12 w1 = campo(p1, f1);
+    const char* const p2 = salta_blancos(f1, fin);
+    const clase_palabra a = clasifica(w0.texto);
+    if (!hay_palabra(p2, fin)) {
         // LDAA MEM es una carga de MEM; end NOP y FIN END, una etiqueta y su
         // linea; ORG END, un ORG a la etiqueta END.
-        if (a.mnemonica()) {
-            pon_token(c, w.p[0], a);
-            c.operando = w.p[1];
-            return c;
+        if (!a.mnemonica()) {
+            const clase_palabra b = clasifica(w1.texto);
+            if (b.mnemonica() || (b.directiva() && !a.directiva())) {
+                c.etiqueta = w0;
+                pon_token(c, w1, b);
+                return;
+            }
         }
-        const clase_palabra b = clasifica(w.p[1].texto);
-        if (b.mnemonica() || (b.directiva() && !a.directiva())) {
-            c.etiqueta = w.p[0];
-            pon_token(c, w.p[1], b);
-        } else {
-            pon_token(c, w.p[0], a);
-            c.operando = w.p[1];
-        }
-        return c;
+        pon_token(c, w0, a);
+        c.operando = w1;
+        return;
     }
-    const clase_palabra b = clasifica(w.p[1].texto);
+    const clase_palabra b = clasifica(w1.texto);
     if (a.clave() && !b.clave()) {
-        campos_desde(w, 0, c);
-        pon_token(c, w.p[0], a);
-        return c;
+        pon_token(c, w0, a);
+        c.operando = w1;
+        // El resto acaba donde su ultima palabra: la tercera, si es la
+        // ultima (con lo que tome una comilla sin pareja), o el final util.
+        const char* const f2 = fin_de_palabra(p2, fin);
+        const char* const p3 = salta_blancos(f2, fin);
+        c.resto = campo(p2, hay_palabra(p3, fin) ? fin_util(p3, fin) : f2);
+        return;
     }
-    c.etiqueta = w.p[0];
-    campos_desde(w, 1, c);
-    pon_token(c, w.p[1], b);
-    return c;
+    c.etiqueta = w0;
+    pon_token(c, w1, b);
+    const char* const f2 = fin_de_palabra(p2, fin);
+    c.operando = campo(p2, f2);
+    const char* const p3 = salta_blancos(f2, fin);
+    if (hay_palabra(p3, fin)) c.resto = campo(p3, fin_util(p3, fin));
 }
 
 }  // namespace hc12

@@ -30,7 +30,8 @@ struct campos_cpu12 {
     std::optional<directiva_cpu12> directiva_token;
 };
 
-// divide_linea_cpu12: los campos de una linea (sin su fin). Una linea cuyo
+// divide_linea_cpu12: deja en c los campos de una linea (sin su fin); se
+// escriben en su sitio, sin una copia de todos que luego se lea. Una linea cuyo
 // primer caracter no blanco es "*" es un comentario; ";" fuera de un texto
 // entre comillas empieza un comentario; los blancos dentro de '...' o "..."
 // son del campo. Los campos se reconocen por su lugar:
@@ -44,6 +45,6 @@ struct campos_cpu12 {
 //   son mnemonica, operando y resto; si no, etiqueta, mnemonica, operando y
 //   resto.
 // Las mnemonicas y directivas se reconocen en cualquier caso.
-campos_cpu12 divide_linea_cpu12(std::string_view linea);
+void divide_linea_cpu12(std::string_view linea, campos_cpu12& c);
 
 }  // namespace hc12

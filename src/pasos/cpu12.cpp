@@ -836,7 +836,7 @@ std::string_view nombre_inclusion(const campos_cpu12& c) {
 
 bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, campos_cpu12& campos, linea_cpu12& l) {
     ++e.orden;
-    campos = divide_linea_cpu12(texto);
+    divide_linea_cpu12(texto, campos);
     l.direccion = e.con_loc;
     l.clase = clase_linea::NADA;
     l.bytes_codigo = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../comun/aleatorio.h"
+#include "../comun/referencia_linea_cpu12.h"
 #include "fuente/lector.h"
 #include "fuente/linea.h"
 #include "instrucciones/tablas.h"
@@ -318,6 +319,53 @@ TEST(LecturaDos, ArchivoComoMemoria) {
     for (const std::string& c : casos) {
         SCOPED_TRACE(c.substr(0, 20));
         EXPECT_EQ(lineas_de_archivo(c), lineas(c));
+    }
+}
+
+
+// El divisor de --cpu12 da los mismos campos que el de referencia (y en los
+// mismos bytes de la linea) sobre lineas al azar hechas de trozos que tocan
+// cada regla: comillas con y sin pareja, ";" dentro y fuera de ellas, "*",
+// etiquetas con ":", mnemonicas y directivas en cualquier caso, blancos y
+// tabuladores, y lineas de menos y de mas de ocho bytes.
+TEST(DivisionDeLineaCpu12, IgualQueLaDeReferencia) {
+    const char* const trozos[] = {
+        "LDAA", "ldaa", "NOP", "nop", "EQU", "equ", "ORG", "END", "end", "DC.B", "fcc", "INCLUDE",
+        "MOVW", "DBNE", "FIN", "X", "ETIQ:", "A:", ":", "::", "*", ";", ";c", "'", "\"", "'a b'",
+        "\"x;y\"", "'';", "#$10", "A,X", "2,SP+", "$FF", "'\t'", "a", "B:C", "\x0b", "\r", "\xff",
+    };
+    const char* const blancos[] = {" ", "\t", "  ", "        ", " \t", "\t\t", ""};
+    prueba::azar azar(12);
+    for (int n = 0; n < 20000; ++n) {
+        std::string linea;
+        const std::uint64_t piezas = azar(9);
+        for (std::uint64_t k = 0; k < piezas; ++k) {
+            if (azar(3) != 0) linea += blancos[azar(std::size(blancos))];
+            linea += trozos[azar(std::size(trozos))];
+        }
+        if (azar(4) == 0) linea += blancos[azar(std::size(blancos))];
+        SCOPED_TRACE(linea);
+        // La linea en su propia memoria, sin nada detras que leer.
+        const std::vector<char> propia(linea.begin(), linea.end());
+        const std::string_view l(propia.data(), propia.size());
+        campos_cpu12 a;
+        divide_linea_cpu12(l, a);
+        const campos_cpu12 b = referencia::divide_linea_cpu12(l);
+        const auto igual = [](const std::optional<campo_cpu12>& x, const std::optional<campo_cpu12>& y) {
+            if (!x || !y) return x.has_value() == y.has_value();
+            return x->texto.data() == y->texto.data() && x->texto.size() == y->texto.size() &&
+                   x->columna == y->columna;
+        };
+        EXPECT_TRUE(igual(a.etiqueta, b.etiqueta));
+        EXPECT_TRUE(igual(a.token, b.token));
+        EXPECT_TRUE(igual(a.operando, b.operando));
+        EXPECT_TRUE(igual(a.resto, b.resto));
+        EXPECT_EQ(a.token_buscado, b.token_buscado);
+        EXPECT_EQ(a.id_token.has_value(), b.id_token.has_value());
+        if (a.id_token && b.id_token) {
+            EXPECT_EQ(a.id_token->puesto, b.id_token->puesto);
+        }
+        EXPECT_EQ(a.directiva_token, b.directiva_token);
     }
 }
 
