@@ -105,7 +105,15 @@ void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra& k) {
 // palabras se buscan como mnemonica o directiva solo cuando su lugar no
 // decide ya los campos.
 void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
-    c = campos_cpu12{};
+    // Sin campos, uno por uno: asignar un campos_cpu12{} entero limpia sus
+    // 136 bytes de un bloque en cada linea, y eso costaba mas que dividirla.
+    c.etiqueta.reset();
+    c.token.reset();
+    c.operando.reset();
+    c.resto.reset();
+    c.token_buscado = false;
+    c.id_token.reset();
+    c.directiva_token.reset();
     const char* const principio = linea.data();
     const char* const fin = principio + linea.size();
     const auto campo = [principio](const char* a, const char* b) {

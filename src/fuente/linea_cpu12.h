@@ -18,6 +18,7 @@ struct campo_cpu12 {
 
 // Los campos de una linea. etiqueta va sin sus dos puntos. resto es el texto
 // tras el operando que no es un comentario (un error si lo hay).
+// divide_linea_cpu12 los vacia uno por uno: un campo nuevo se vacia alli.
 struct campos_cpu12 {
     std::optional<campo_cpu12> etiqueta;
     std::optional<campo_cpu12> token;

@@ -218,6 +218,7 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
                 return false;
             }
             operando& o = lista.op[k];
+            o = operando{};
             o.tipo = tipo_operando::REGISTRO;
             o.registro = r.registro;
             o.columna = static_cast<std::uint16_t>(w.col_operando + p);
@@ -610,7 +611,8 @@ bool rama(trabajo& w, const fila_cpu12& f, const operando& o, bytes_instruccion&
 void instruccion(trabajo& w, id_cpu12 id) {
     const fila_cpu12& f = fila_de(id);
     w.l.clase = clase_linea::INSTRUCCION;
-    lista_operandos lista;
+    lista_operandos& lista = w.e.operandos;
+    lista.cuantos = 0;
     if (!lee_lista(w, f, lista)) return;
     bytes_instruccion b;
     bool ok = true;

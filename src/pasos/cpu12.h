@@ -10,6 +10,7 @@
 
 #include "fuente/linea_cpu12.h"
 #include "operandos/diagnostico.h"
+#include "operandos/operando.h"
 #include "operandos/simbolos.h"
 
 namespace hc12 {
@@ -21,6 +22,10 @@ struct estado_cpu12 {
     // directa o extendida, desplazamiento indexado), en el orden en que
     // aparecen: empieza en el mas corto y solo crece, asi las medidas acaban.
     std::vector<std::uint8_t> tamanos;
+    // Los operandos de la linea en curso. Se reusan de una linea a otra
+    // (cuantos dice cuantos valen, y cada uno se escribe entero al leerlo):
+    // limpiar la lista entera en cada linea costaba mas que leerla.
+    lista_operandos operandos;
     // Por pasada:
     std::size_t siguiente_tamano = 0;
     std::int32_t con_loc = 0;
