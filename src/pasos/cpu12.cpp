@@ -38,10 +38,17 @@ struct trabajo {
     std::string_view mnemonico{};  // como se escribio
     std::string_view operando{};   // el campo entero, como se escribio
     std::uint16_t col_operando = 0;
+    // depende: algun operando nombra un simbolo o "*", asi que su valor
+    // puede cambiar de una medida a otra.
+    bool depende = false;
     // variable: lo que la linea ocupa o define puede cambiar de una medida a
-    // otra (define un simbolo, es un ORG o nombra un simbolo o la direccion).
-    // Las demas dan siempre lo mismo: no usan puestos de tamano y las medidas
-    // que siguen a la primera no las vuelven a leer.
+    // otra: define un simbolo, pone el contador, reserva segun un nombre,
+    // tiene un operando de tamano variable que depende, nombra algo que aun no
+    // tiene valor (si sigue sin el, la linea no ocupa nada) o su expresion con
+    // nombres falla. Las demas ocupan siempre lo mismo: las medidas que siguen
+    // a la primera no las vuelven a leer. Un operando que depende pero va en
+    // una forma de tamano fijo (#TABLA, una rama, DC.W FIN) solo cambia de
+    // valor, y con un valor fuera de rango la linea ocupa lo mismo.
     bool variable = false;
 
     void falla(const diagnostico& d) { l.faltas.push_back(d); }
@@ -96,6 +103,7 @@ contexto_expresion contexto(const estado_cpu12& e, std::int32_t direccion, bool 
 // Da true si el valor no sirve.
 bool sin_valor(trabajo& w, const valor_operando_t& v, std::uint16_t col) {
     if (v.conocido) return false;
+    w.variable = true;
     w.e.nombre_sin_valor = true;
     if (w.e.primera) return false;
     w.falla(ETIQUETA_NO_DEFINIDA, col, v.sin_valor);
@@ -115,10 +123,11 @@ constexpr bool cabe(std::int64_t v, std::int64_t min, std::int64_t max) { return
 // direcciones de esta, que ya crecieron, y pedir de mas: por eso, asentados
 // los tamanos, una medida de ajuste (e.ajusta) da a cada uno justo el que
 // necesita, y las medidas siguen desde alli.
-// Un operando que no depende de nada (una linea que no es variable) tiene
-// siempre el que necesita, sin puesto.
+// Un operando de una linea que no nombra nada tiene siempre el que necesita,
+// sin puesto.
 std::uint8_t tamano_variable(trabajo& w, std::uint8_t necesita) {
-    if (!w.variable) return necesita;
+    if (!w.depende) return necesita;
+    w.variable = true;
     estado_cpu12& e = w.e;
     if (e.siguiente_tamano == e.tamanos.size()) e.tamanos.push_back(necesita);
     std::uint8_t& t = e.tamanos[e.siguiente_tamano++];
@@ -225,7 +234,8 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
             p = r.fin;
         } else {
             const lectura_operando r = lee_operando_cpu12(t, p, c);
-            if (r.variable) w.variable = true;
+            if (r.variable) w.depende = true;
+            if (r.variable && r.error) w.variable = true;
             if (r.error) {
                 diagnostico d = r.falla;
                 d.columna = static_cast<std::uint16_t>(d.columna + w.col_operando);
@@ -320,7 +330,7 @@ bool mide_indexado(trabajo& w, const fila_cpu12& f, const operando& o, int antes
             salida = codifica_indexado(x, d, tamano_variable(w, static_cast<std::uint8_t>(tamano_indexado(x.tipo, d))));
             return true;
         case tipo_indexado::RELATIVO_PC: {
-            w.variable = true;  // cuenta desde la direccion de la linea
+            w.depende = w.variable = true;  // cuenta desde la direccion de la linea
             // El desplazamiento cuenta desde la instruccion siguiente, cuyo
             // lugar depende del tamano que se elija: el menor en que cabe.
             // Sin valor aun, la forma mas corta.
@@ -641,7 +651,8 @@ void instruccion(trabajo& w, id_cpu12 id) {
 bool expresion_entera(trabajo& w, std::string_view t, std::uint16_t col, bool solo_antes, valor_operando_t& v) {
     const contexto_expresion c = contexto(w.e, w.l.direccion, solo_antes);
     const resultado_expresion r = evalua_expresion(t, 0, c);
-    if (r.variable) w.variable = true;
+    if (r.variable) w.depende = true;
+    if (r.variable && r.error) w.variable = true;
     if (r.error) {
         diagnostico d = r.falla;
         d.columna = static_cast<std::uint16_t>(d.columna + col);
@@ -765,6 +776,7 @@ void de_directiva(trabajo& w, directiva_cpu12 d) {
         case directiva_cpu12::EQU: return;  // lo trata analiza_linea_cpu12, con su etiqueta
         case directiva_cpu12::DS_B: case directiva_cpu12::DS_W:
             if (!valor_anterior(w, v)) return;
+            if (w.depende) w.variable = true;  // reserva lo que vale un nombre
             if (!cabe(v, 0, 65535)) return w.falla(VALOR_FUERA_DE_RANGO, w.col_operando, {}, v, 16);
             w.l.tamano = static_cast<std::uint32_t>(v) * (d == directiva_cpu12::DS_W ? 2u : 1u);
             return;
