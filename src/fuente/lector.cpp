@@ -1,7 +1,13 @@
 #include "fuente/lector.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__) && !defined(HC12_DIVISION_ESCALAR)
+#include <emmintrin.h>
+#endif
 
 namespace hc12 {
 namespace {
@@ -29,18 +35,52 @@ std::size_t decodifica(std::string_view trozo, std::string& linea, bool& complet
     return completa ? lf + 1 : fin;
 }
 
-// linea_directa: el caso comun sin copia. Si trozo empieza por una linea
-// entera, terminada en LF y sin CR (salvo el de antes del LF), la deja en
-// linea sin su fin y devuelve los bytes que ocupa; si no, 0. (El trozo ya
-// esta recortado en el Ctrl-Z.)
-std::size_t linea_directa(std::string_view trozo, std::string_view& linea) {
-    const std::size_t lf = trozo.find('\n');
-    if (lf == std::string_view::npos) return 0;
-    const std::size_t n = lf > 0 && trozo[lf - 1] == '\r' ? lf - 1 : lf;
-    const std::string_view t = trozo.substr(0, n);
-    if (t.find('\r') != std::string_view::npos) return 0;
-    linea = t;
-    return lf + 1;
+// fines_16: un bit por cada LF o CR de los 16 bytes desde q.
+#if defined(__SSE2__) && !defined(HC12_DIVISION_ESCALAR)
+unsigned fines_16(const char* q) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i f = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    return static_cast<unsigned>(_mm_movemask_epi8(f));
+}
+#else
+unsigned fines_16(const char* q) {
+    unsigned m = 0;
+    for (unsigned i = 0; i < 16; ++i) m |= unsigned{q[i] == '\n' || q[i] == '\r'} << i;
+    return m;
+}
+#endif
+
+// Bytes que linea_directa mira de una vez: casi toda linea acaba en la
+// primera ventana, y asi el salto que sale del recorrido casi nunca falla.
+constexpr std::size_t VENTANA_FINES = 64;
+static_assert(VENTANA_FINES % 16 == 0 && VENTANA_FINES <= RELLENO_DIVISION + 1);
+
+// fines: un bit por cada LF o CR de la ventana desde q.
+std::uint64_t fines(const char* q) {
+    std::uint64_t m = 0;
+    for (std::size_t i = 0; i < VENTANA_FINES; i += 16) m |= std::uint64_t{fines_16(q + i)} << i;
+    return m;
+}
+
+// linea_directa: el caso comun sin copia. Si el texto de p a fin (recortado
+// ya en el Ctrl-Z) empieza por una linea entera, terminada en LF y sin CR
+// (salvo el de antes del LF), la deja en linea sin su fin y devuelve los
+// bytes que ocupa; si no, 0. Un solo recorrido, de ventana en ventana, hasta
+// el primer LF o CR: las lineas son cortas, y una llamada a memchr por cada
+// fin costaria mas. En fin hay un LF centinela y tras el, relleno: cada
+// lectura empieza antes del centinela o en el y cae dentro del relleno.
+std::size_t linea_directa(const char* p, const char* fin, std::string_view& linea) {
+    for (const char* q = p;; q += VENTANA_FINES) {
+        const std::uint64_t m = fines(q);
+        if (m == 0) [[unlikely]] continue;
+        const char* const f = q + std::countr_zero(m);
+        // El centinela no acaba una linea; un CR, solo si le sigue el LF.
+        if (f == fin) return 0;
+        const std::size_t tras = *f == '\n' ? 1 : f[1] == '\n' && f + 1 != fin ? 2 : 0;
+        if (tras == 0) return 0;
+        linea = std::string_view(p, static_cast<std::size_t>(f - p));
+        return static_cast<std::size_t>(f - p) + tras;
+    }
 }
 
 }  // namespace
@@ -78,8 +118,7 @@ bool lector_bloques::rellena() {
 bool lector_bloques::siguiente(std::string_view& linea) {
     if (error_) return false;
     if (ini_ == fin_ && !agotado_) rellena();
-    const std::string_view resto(bloque_.data() + ini_, fin_ - ini_);
-    if (const std::size_t n = linea_directa(resto, linea)) {
+    if (const std::size_t n = linea_directa(bloque_.data() + ini_, bloque_.data() + fin_, linea)) {
         ini_ += n;
         return true;
     }

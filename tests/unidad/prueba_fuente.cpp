@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../comun/aleatorio.h"
+#include "../comun/referencia_lector.h"
 #include "../comun/referencia_linea_cpu12.h"
 #include "fuente/lector.h"
 #include "fuente/linea.h"
@@ -267,6 +268,38 @@ TEST(LecturaPorCampos, PalabrasEnElLimiteDeLaVentana) {
             lector_memoria f(fuente);
             ASSERT_EQ(campos_leidos(f), campos_por_lineas(fuente)) << "blancos " << k;
         }
+}
+
+// Las lineas del lector por bloques son las de la lectura de referencia, con
+// fuentes al azar de LF, CR, CR LF, Ctrl-Z, la marca de orden y palabras que
+// llevan cada fin a uno y otro lado de las ventanas que mira el lector, y
+// bloques pequenos que parten las lineas y sus CR LF. Tambien tras rebobinar.
+TEST(LecturaDos, IgualQueLaLecturaDeReferencia) {
+    static const std::string_view trozos[] = {"\r", "\n", "\r\n", "\r\r", "\n\r", "\x1a", "\xEF\xBB\xBF",
+                                              " ", "A", "LDAA #1", ";", std::string_view("\0", 1)};
+    ::prueba::azar azar(29);
+    for (int i = 0; i < 4000; ++i) {
+        std::string fuente;
+        for (std::uint32_t n = azar(60), k = 0; k < n; ++k) {
+            if (azar(6) == 0) fuente.append(azar(80), 'W');
+            else fuente.append(trozos[azar(std::size(trozos))]);
+        }
+        if (azar(4) == 0) std::erase(fuente, '\x1a');
+        for (std::size_t bloque : {std::size_t{3}, std::size_t{4}, std::size_t{7}, std::size_t{16},
+                                   std::size_t{17}, std::size_t{63}, std::size_t{64}, std::size_t{65},
+                                   TAMANO_BLOQUE}) {
+            referencia::lector_lineas_dos r(fuente, bloque);
+            v esperadas;
+            for (std::string_view l; r.siguiente(l);) esperadas.emplace_back(l);
+            lector_memoria f(fuente, bloque);
+            for (int vuelta = 0; vuelta < 2; ++vuelta) {
+                v leidas;
+                for (std::string_view l; f.siguiente(l);) leidas.emplace_back(l);
+                ASSERT_EQ(leidas, esperadas) << "bloque " << bloque << ", fuente " << i << ", vuelta " << vuelta;
+                ASSERT_TRUE(f.rebobina());
+            }
+        }
+    }
 }
 
 // lineas_de_archivo: las lineas del lector de archivos, leidas dos veces
