@@ -75,26 +75,12 @@ bool hay_palabra(const char* p, const char* fin) { return p < fin && *p != ';'; 
 
 // Lo que es una palabra: una mnemonica, una directiva o ninguna, buscado una
 // sola vez (y dado con el campo de mnemonica, para no buscarlo otra vez).
-struct clase_palabra {
-    std::optional<id_cpu12> id;
-    std::optional<directiva_cpu12> d;
-    bool mnemonica() const { return id.has_value(); }
-    bool directiva() const { return d.has_value(); }
-    bool clave() const { return id || d; }
-};
-
-clase_palabra clasifica(std::string_view t) {
-    clase_palabra r;
-    r.id = busca_cpu12(t);
-    if (!r.id) r.d = busca_directiva_cpu12(t);
-    return r;
-}
+palabra_cpu12 clasifica(std::string_view t) { return busca_palabra_cpu12(t); }
 
 // pon_token: el campo de mnemonica con lo que se sabe de su palabra.
-void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra& k) {
+void pon_token(campos_cpu12& c, const campo_cpu12& t, palabra_cpu12 k) {
     c.token = t;
-    c.id_token = k.id;
-    c.directiva_token = k.d;
+    c.palabra_token = k;
     c.token_buscado = true;
 }
 
@@ -112,8 +98,7 @@ void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
     c.operando.reset();
     c.resto.reset();
     c.token_buscado = false;
-    c.id_token.reset();
-    c.directiva_token.reset();
+    c.palabra_token = {};
     const char* const principio = linea.data();
     const char* const fin = principio + linea.size();
     const auto campo = [principio](const char* a, const char* b) {
@@ -147,12 +132,12 @@ void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
     const char* const f1 = fin_de_palabra(p1, fin);
     const campo_cpu12 w1 = campo(p1, f1);
     const char* const p2 = salta_blancos(f1, fin);
-    const clase_palabra a = clasifica(w0.texto);
+    const palabra_cpu12 a = clasifica(w0.texto);
     if (!hay_palabra(p2, fin)) {
         // LDAA MEM es una carga de MEM; end NOP y FIN END, una etiqueta y su
         // linea; ORG END, un ORG a la etiqueta END.
         if (!a.mnemonica()) {
-            const clase_palabra b = clasifica(w1.texto);
+            const palabra_cpu12 b = clasifica(w1.texto);
             if (b.mnemonica() || (b.directiva() && !a.directiva())) {
                 c.etiqueta = w0;
                 pon_token(c, w1, b);
@@ -163,7 +148,7 @@ void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
         c.operando = w1;
         return;
     }
-    const clase_palabra b = clasifica(w1.texto);
+    const palabra_cpu12 b = clasifica(w1.texto);
     if (a.clave() && !b.clave()) {
         pon_token(c, w0, a);
         c.operando = w1;

@@ -25,10 +25,10 @@ struct campos_cpu12 {
     std::optional<campo_cpu12> operando;
     std::optional<campo_cpu12> resto;
     // Si la division ya busco la palabra de la mnemonica (para decidir los
-    // campos), lo que es: su fila o su directiva (o ninguna).
+    // campos), lo que es: su fila o su directiva (o ninguna), en un solo
+    // entero que se escribe y se lee de una vez.
     bool token_buscado = false;
-    std::optional<id_cpu12> id_token;
-    std::optional<directiva_cpu12> directiva_token;
+    palabra_cpu12 palabra_token;
 };
 
 // divide_linea_cpu12: deja en c los campos de una linea (sin su fin); se

@@ -146,14 +146,50 @@ struct id_cpu12 {
 
 constexpr const fila_cpu12& fila_de(id_cpu12 id) { return detalle_cpu12::filas[id.puesto]; }
 
-// a_mayusculas: el texto en mayusculas en buf (de 8 bytes), si cabe.
-constexpr std::optional<std::string_view> a_mayusculas(std::string_view t, char (&buf)[8]) {
-    if (t.empty() || t.size() > sizeof buf) return std::nullopt;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        buf[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+// Directivas del lenguaje completo: las del lenguaje por omision y sus
+// nombres de Motorola.
+enum class directiva_cpu12 : std::uint8_t { TITLE, ORG, EQU, DC_B, DC_W, DS_B, DS_W, FCC, END, INCLUDE };
+
+struct nombre_directiva {
+    std::string_view nombre;
+    directiva_cpu12 d;
+};
+inline constexpr std::array<nombre_directiva, 16> directivas_cpu12 = {{
+    {"TITLE", directiva_cpu12::TITLE}, {"ORG", directiva_cpu12::ORG},   {"EQU", directiva_cpu12::EQU},
+    {"DC.B", directiva_cpu12::DC_B},   {"FCB", directiva_cpu12::DC_B},  {"DB", directiva_cpu12::DC_B},
+    {"DC.W", directiva_cpu12::DC_W},   {"FDB", directiva_cpu12::DC_W},  {"DW", directiva_cpu12::DC_W},
+    {"DS.B", directiva_cpu12::DS_B},   {"RMB", directiva_cpu12::DS_B},  {"DS", directiva_cpu12::DS_B},
+    {"DS.W", directiva_cpu12::DS_W},   {"FCC", directiva_cpu12::FCC},   {"END", directiva_cpu12::END},
+    {"INCLUDE", directiva_cpu12::INCLUDE},
+}};
+
+// en_mayusculas: una palabra de 1 a 8 caracteres pasada a mayusculas, en un
+// bufer de 8 bytes con ceros tras ella; vacia (largo 0) si no cabe. Sus
+// LEGIBLES dejan que es_token lea su clave de una vez.
+struct en_mayusculas {
+    static constexpr std::size_t LEGIBLES = 8;
+    char buf[LEGIBLES] = {};
+    std::size_t largo = 0;
+    constexpr const char* data() const { return buf; }
+    constexpr std::size_t size() const { return largo; }
+    constexpr std::string_view texto() const { return {buf, largo}; }
+};
+
+// a_mayusculas: la palabra en mayusculas. Los ocho bytes se escriben siempre,
+// cada uno con un caracter que existe (el ultimo si la palabra es mas corta)
+// y anulado fuera de ella: sin saltos que dependan del largo, que fallaban
+// la prediccion al alternarse palabras de tres y de cuatro letras.
+constexpr en_mayusculas a_mayusculas(std::string_view t) {
+    en_mayusculas m;
+    const std::size_t n = t.size();
+    if (n == 0 || n > en_mayusculas::LEGIBLES) return m;
+    m.largo = n;
+    for (std::size_t i = 0; i < en_mayusculas::LEGIBLES; ++i) {
+        const char c = t[i < n ? i : n - 1];
+        const char g = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        m.buf[i] = i < n ? g : '\0';
     }
-    return std::string_view(buf, t.size());
+    return m;
 }
 
 namespace detalle_cpu12 {
@@ -173,47 +209,86 @@ inline constexpr std::array<std::uint16_t, propias.size()> puesto_propio = [] {
     for (std::size_t k = 0; k < propias.size(); ++k) p[k] = puesto_de(propias[k].mnemonico);
     return p;
 }();
+
+// clave_larga: un texto de 1 a 7 caracteres en un entero: sus caracteres en
+// los bytes 0 a 6 y su largo en el 7, asi que textos distintos dan claves
+// distintas (tambien con un byte 0 dentro). Un texto de 8 da 0, la clave de
+// ningun nombre: ninguna mnemonica ni directiva tiene tantos caracteres.
+constexpr std::uint64_t clave_larga(std::string_view t) {
+    if (t.empty() || t.size() > 7) return 0;
+    std::uint64_t k = static_cast<std::uint64_t>(t.size()) << 56;
+    for (std::size_t i = 0; i < t.size(); ++i) k |= static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])) << (8 * i);
+    return k;
+}
+inline constexpr std::array<std::uint64_t, propias.size()> claves_propias = [] {
+    std::array<std::uint64_t, propias.size()> c{};
+    for (std::size_t k = 0; k < propias.size(); ++k) c[k] = clave_larga(propias[k].mnemonico);
+    return c;
+}();
+inline constexpr std::array<std::uint64_t, directivas_cpu12.size()> claves_directivas = [] {
+    std::array<std::uint64_t, directivas_cpu12.size()> c{};
+    for (std::size_t k = 0; k < directivas_cpu12.size(); ++k) c[k] = clave_larga(directivas_cpu12[k].nombre);
+    return c;
+}();
 }  // namespace detalle_cpu12
 
-// busca_cpu12: la fila de la mnemonica escrita en cualquier caso, o nada: la
-// busqueda de la tabla comun (es_token) sobre el texto en mayusculas y, si no
-// esta alli, una de las siete propias.
-constexpr std::optional<id_cpu12> busca_cpu12(std::string_view texto) {
-    char buf[8] = {};
-    const std::optional<std::string_view> m = a_mayusculas(texto, buf);
-    if (!m) return std::nullopt;
-    if (const int i = es_token(*m); i >= 0) return id_cpu12{detalle_cpu12::puesto_comun[static_cast<std::size_t>(i)]};
-    for (std::size_t k = 0; k < detalle_cpu12::propias.size(); ++k)
-        if (detalle_cpu12::propias[k].mnemonico == *m) return id_cpu12{detalle_cpu12::puesto_propio[k]};
-    return std::nullopt;
+inline constexpr std::size_t NUM_DIRECTIVAS_CPU12 = 10;
+static_assert(static_cast<std::size_t>(directiva_cpu12::INCLUDE) + 1 == NUM_DIRECTIVAS_CPU12);
+
+// Lo que es una palabra del lenguaje completo: una mnemonica (su fila), una
+// directiva o ninguna, en un solo entero: el puesto de la fila, NUM_FILAS mas
+// el codigo de la directiva, o NINGUNA. Cabe en un registro al devolverse;
+// un optional de fila junto a uno de directiva se juntaba byte a byte en la
+// pila, y quien lo leia esperaba a que se completara.
+struct palabra_cpu12 {
+    static constexpr std::uint16_t NINGUNA = 0xFFFF;
+    std::uint16_t valor = NINGUNA;
+    constexpr bool mnemonica() const { return valor < detalle_cpu12::NUM_FILAS; }
+    constexpr bool directiva() const { return valor != NINGUNA && !mnemonica(); }
+    constexpr bool clave() const { return valor != NINGUNA; }
+    constexpr std::optional<id_cpu12> id() const {
+        if (!mnemonica()) return std::nullopt;
+        return id_cpu12{valor};
+    }
+    constexpr std::optional<directiva_cpu12> dir() const {
+        if (!directiva()) return std::nullopt;
+        return static_cast<directiva_cpu12>(valor - detalle_cpu12::NUM_FILAS);
+    }
+};
+static_assert(detalle_cpu12::NUM_FILAS + NUM_DIRECTIVAS_CPU12 < palabra_cpu12::NINGUNA);
+
+// busca_palabra_cpu12: lo que es la palabra escrita en cualquier caso: la
+// busqueda de la tabla comun (es_token) sobre el texto en mayusculas, si no
+// esta alli una de las siete propias y, si tampoco, una directiva. Ningun
+// nombre de directiva es una mnemonica, asi que el orden no decide nada.
+constexpr palabra_cpu12 busca_palabra_cpu12(std::string_view texto) {
+    const en_mayusculas m = a_mayusculas(texto);
+    if (m.largo == 0) return {};
+    if (const int i = es_token(m); i >= 0) return {detalle_cpu12::puesto_comun[static_cast<std::size_t>(i)]};
+    const std::uint64_t k = detalle_cpu12::clave_larga(m.texto());
+    if (k == 0) return {};
+    for (std::size_t j = 0; j < detalle_cpu12::propias.size(); ++j)
+        if (detalle_cpu12::claves_propias[j] == k) return {detalle_cpu12::puesto_propio[j]};
+    for (std::size_t j = 0; j < directivas_cpu12.size(); ++j)
+        if (detalle_cpu12::claves_directivas[j] == k)
+            return {static_cast<std::uint16_t>(detalle_cpu12::NUM_FILAS + static_cast<std::size_t>(directivas_cpu12[j].d))};
+    return {};
 }
 
-// Directivas del lenguaje completo: las del lenguaje por omision y sus
-// nombres de Motorola.
-enum class directiva_cpu12 : std::uint8_t { TITLE, ORG, EQU, DC_B, DC_W, DS_B, DS_W, FCC, END, INCLUDE };
-
-struct nombre_directiva {
-    std::string_view nombre;
-    directiva_cpu12 d;
-};
-inline constexpr std::array<nombre_directiva, 16> directivas_cpu12 = {{
-    {"TITLE", directiva_cpu12::TITLE}, {"ORG", directiva_cpu12::ORG},   {"EQU", directiva_cpu12::EQU},
-    {"DC.B", directiva_cpu12::DC_B},   {"FCB", directiva_cpu12::DC_B},  {"DB", directiva_cpu12::DC_B},
-    {"DC.W", directiva_cpu12::DC_W},   {"FDB", directiva_cpu12::DC_W},  {"DW", directiva_cpu12::DC_W},
-    {"DS.B", directiva_cpu12::DS_B},   {"RMB", directiva_cpu12::DS_B},  {"DS", directiva_cpu12::DS_B},
-    {"DS.W", directiva_cpu12::DS_W},   {"FCC", directiva_cpu12::FCC},   {"END", directiva_cpu12::END},
-    {"INCLUDE", directiva_cpu12::INCLUDE},
-}};
+// busca_cpu12: la fila de la mnemonica escrita en cualquier caso, o nada.
+constexpr std::optional<id_cpu12> busca_cpu12(std::string_view texto) { return busca_palabra_cpu12(texto).id(); }
 
 // busca_directiva_cpu12: la directiva del nombre escrito en cualquier caso.
 constexpr std::optional<directiva_cpu12> busca_directiva_cpu12(std::string_view texto) {
-    char buf[8] = {};
-    const std::optional<std::string_view> m = a_mayusculas(texto, buf);
-    if (!m) return std::nullopt;
-    for (const nombre_directiva& d : directivas_cpu12)
-        if (d.nombre == *m) return d.d;
-    return std::nullopt;
+    return busca_palabra_cpu12(texto).dir();
 }
+
+constexpr bool directivas_sin_mnemonica() {
+    for (const nombre_directiva& d : directivas_cpu12)
+        if (busca_cpu12(d.nombre)) return false;
+    return true;
+}
+static_assert(directivas_sin_mnemonica());
 
 static_assert(busca_cpu12("ldaa") && fila_de(*busca_cpu12("LDAA")).celda[COL_INM]->valor == 0x86);
 static_assert(fila_de(*busca_cpu12("movw")).forma == esquema::MOVER);
@@ -222,5 +297,8 @@ static_assert(fila_de(*busca_cpu12("CLC")).forma == esquema::INHERENTE);
 static_assert(fila_de(*busca_cpu12("LBRA")).forma == esquema::RAMA);
 static_assert(!busca_cpu12("LDAAX") && !busca_cpu12(""));
 static_assert(busca_directiva_cpu12("fcb") == directiva_cpu12::DC_B && !busca_directiva_cpu12("LDAA"));
+static_assert(busca_directiva_cpu12("Include") == directiva_cpu12::INCLUDE && !busca_directiva_cpu12("INCLUDES"));
+static_assert(fila_de(*busca_cpu12("Wav")).mnemonico == "WAV" && !busca_palabra_cpu12("DB").mnemonica());
+static_assert(!busca_palabra_cpu12(std::string_view("ORG\0", 4)).clave() && !busca_palabra_cpu12("ABCDEFGHI").clave());
 
 }  // namespace hc12

@@ -868,11 +868,12 @@ bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, campos_cpu12& 
     if (c.token) {
         w.mnemonico = c.token->texto;
         if (c.token_buscado) {
-            id = c.id_token;
-            d = c.directiva_token;
+            id = c.palabra_token.id();
+            d = c.palabra_token.dir();
         } else {
-            id = busca_cpu12(c.token->texto);
-            if (!id) d = busca_directiva_cpu12(c.token->texto);
+            const palabra_cpu12 k = busca_palabra_cpu12(c.token->texto);
+            id = k.id();
+            d = k.dir();
         }
         if (!id && !d) w.falla(INSTRUCCION_NO_VALIDA, c.token->columna, c.token->texto);
     }

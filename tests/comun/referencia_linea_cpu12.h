@@ -76,8 +76,10 @@ inline clase_palabra clasifica(std::string_view t) {
 // con_clase: el campo de mnemonica con lo que se sabe de su palabra.
 inline void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra& k) {
     c.token = t;
-    c.id_token = k.id;
-    c.directiva_token = k.d;
+    // La division lo guarda en un solo entero; si este no dijera lo mismo que
+    // k, quedaria vacio y la comparacion con la division fallaria.
+    c.palabra_token = busca_palabra_cpu12(t.texto);
+    if (c.palabra_token.id() != k.id || c.palabra_token.dir() != k.d) c.palabra_token = {};
     c.token_buscado = true;
 }
 

@@ -394,11 +394,7 @@ TEST(DivisionDeLineaCpu12, IgualQueLaDeReferencia) {
         EXPECT_TRUE(igual(a.operando, b.operando));
         EXPECT_TRUE(igual(a.resto, b.resto));
         EXPECT_EQ(a.token_buscado, b.token_buscado);
-        EXPECT_EQ(a.id_token.has_value(), b.id_token.has_value());
-        if (a.id_token && b.id_token) {
-            EXPECT_EQ(a.id_token->puesto, b.id_token->puesto);
-        }
-        EXPECT_EQ(a.directiva_token, b.directiva_token);
+        EXPECT_EQ(a.palabra_token.valor, b.palabra_token.valor);
     }
 }
 
