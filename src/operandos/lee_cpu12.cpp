@@ -71,12 +71,14 @@ std::string_view hasta_separador(std::string_view campo, std::size_t pos, std::s
 }
 
 // Las lecturas escriben en la lectura r de lee_operando_cpu12, que la
-// devuelve sin copiarla. Una falta deja en r solo la falta: lo leido antes
+// devuelve sin copiarla, y el operando en op. Una falta deja en r solo la falta
+// (y op vacio): lo leido antes
 // de ella no cuenta.
 
 // con_falta: la lectura acaba en pos con la falta f sobre el texto.
-void con_falta(lectura_operando& r, falta f, std::string_view texto, std::size_t pos) {
+void con_falta(lectura_operando& r, operando& op, falta f, std::string_view texto, std::size_t pos) {
     r = {};
+    op = {};
     r.error = true;
     r.falla.tipo = f;
     r.falla.columna = columna_de(pos);
@@ -84,16 +86,17 @@ void con_falta(lectura_operando& r, falta f, std::string_view texto, std::size_t
     r.fin = pos;
 }
 
-void no_valido(lectura_operando& r, std::string_view campo, std::size_t pos) {
-    con_falta(r, falta::OPERANDO_NO_VALIDO, campo, pos);
+void no_valido(lectura_operando& r, operando& op, std::string_view campo, std::size_t pos) {
+    con_falta(r, op, falta::OPERANDO_NO_VALIDO, campo, pos);
 }
 
-void registro_no_valido(lectura_operando& r, std::string_view texto, std::size_t pos) {
-    con_falta(r, falta::REGISTRO_NO_VALIDO, texto, pos);
+void registro_no_valido(lectura_operando& r, operando& op, std::string_view texto, std::size_t pos) {
+    con_falta(r, op, falta::REGISTRO_NO_VALIDO, texto, pos);
 }
 
-void de_expresion(lectura_operando& r, const resultado_expresion& e) {
+void de_expresion(lectura_operando& r, operando& op, const resultado_expresion& e) {
     r = {};
+    op = {};
     r.error = true;
     r.falla = e.falla;
     r.desconocido = e.desconocido;
@@ -109,14 +112,14 @@ bool termina_operando(std::string_view campo, std::size_t pos) { return pos >= c
 // recien hecha; v es el desplazamiento (o el n, o el destino) ya leido.
 // obligatorio: la coma no puede separar operandos (",r": no hay nada antes),
 // asi que lo que no sea un registro indice es un registro no valido. Si no es
-// obligatorio y no hay registro, r.op.tipo queda NINGUNO.
-void lee_indice(lectura_operando& r, std::string_view campo, std::size_t pos, valor_operando_t v, bool obligatorio) {
-    operando_indexado& ix = r.op.indexado;
+// obligatorio y no hay registro, op.tipo queda NINGUNO.
+void lee_indice(lectura_operando& r, operando& op, std::string_view campo, std::size_t pos, valor_operando_t v, bool obligatorio) {
+    operando_indexado& ix = op.indexado;
     ix.desplazamiento = v;
     const auto falta_registro = [&]() {
         const std::string_view texto = hasta_separador(campo, pos, ",");
-        if (texto.empty()) return no_valido(r, campo, pos);
-        registro_no_valido(r, texto, pos);
+        if (texto.empty()) return no_valido(r, op, campo, pos);
+        registro_no_valido(r, op, texto, pos);
     };
     if (pos < campo.size() && (campo[pos] == '+' || campo[pos] == '-')) {
         const registro_indice ri = busca_indice(campo, pos + 1, ",+-]");
@@ -124,7 +127,7 @@ void lee_indice(lectura_operando& r, std::string_view campo, std::size_t pos, va
             if (obligatorio) falta_registro();
             return;
         }
-        if (ri.registro == registro_cpu::PC) return registro_no_valido(r, campo.substr(pos + 1, ri.largo), pos + 1);
+        if (ri.registro == registro_cpu::PC) return registro_no_valido(r, op, campo.substr(pos + 1, ri.largo), pos + 1);
         ix.tipo = campo[pos] == '+' ? tipo_indexado::PRE_INCREMENTO : tipo_indexado::PRE_DECREMENTO;
         ix.base = ri.registro;
         r.fin = pos + 1 + ri.largo;
@@ -136,7 +139,7 @@ void lee_indice(lectura_operando& r, std::string_view campo, std::size_t pos, va
         }
         std::size_t fin = pos + ri.largo;
         if (fin < campo.size() && (campo[fin] == '+' || campo[fin] == '-')) {
-            if (ri.registro == registro_cpu::PC) return registro_no_valido(r, campo.substr(pos, ri.largo), pos);
+            if (ri.registro == registro_cpu::PC) return registro_no_valido(r, op, campo.substr(pos, ri.largo), pos);
             ix.tipo = campo[fin] == '+' ? tipo_indexado::POST_INCREMENTO : tipo_indexado::POST_DECREMENTO;
             ++fin;
         } else {
@@ -145,33 +148,33 @@ void lee_indice(lectura_operando& r, std::string_view campo, std::size_t pos, va
         ix.base = ri.registro;
         r.fin = fin;
     }
-    if (!termina_operando(campo, r.fin)) return no_valido(r, campo, r.fin);
-    r.op.tipo = tipo_operando::INDEXADO;
+    if (!termina_operando(campo, r.fin)) return no_valido(r, op, campo, r.fin);
+    op.tipo = tipo_operando::INDEXADO;
 }
 
 // lee_inmediato: "#e" desde el "#" en campo[desde].
-void lee_inmediato(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+void lee_inmediato(lectura_operando& r, operando& op, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
     const resultado_expresion e = evalua_expresion(campo, desde + 1, c);
-    if (e.error) return de_expresion(r, e);
-    if (!termina_operando(campo, e.fin)) return no_valido(r, campo, e.fin);
-    r.op.tipo = tipo_operando::INMEDIATO;
-    r.op.valor = {e.valor, e.conocido};
+    if (e.error) return de_expresion(r, op, e);
+    if (!termina_operando(campo, e.fin)) return no_valido(r, op, campo, e.fin);
+    op.tipo = tipo_operando::INMEDIATO;
+    op.valor = {e.valor, e.conocido};
     r.desconocido = e.desconocido;
     r.variable = e.variable;
     r.fin = e.fin;
 }
 
 // lee_indirecto: "[e,r]" o "[D,r]" desde el "[" en campo[desde].
-void lee_indirecto(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
-    operando_indexado& ix = r.op.indexado;
+void lee_indirecto(lectura_operando& r, operando& op, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+    operando_indexado& ix = op.indexado;
     std::size_t pos;
     if (desde + 2 < campo.size() && mayuscula(campo[desde + 1]) == 'D' && campo[desde + 2] == ',') {
         ix.tipo = tipo_indexado::INDIRECTO_D;
         pos = desde + 3;
     } else {
         const resultado_expresion e = evalua_expresion(campo, desde + 1, c);
-        if (e.error) return de_expresion(r, e);
-        if (e.fin >= campo.size() || campo[e.fin] != ',') return no_valido(r, campo, e.fin);
+        if (e.error) return de_expresion(r, op, e);
+        if (e.fin >= campo.size() || campo[e.fin] != ',') return no_valido(r, op, campo, e.fin);
         ix.tipo = tipo_indexado::INDIRECTO;
         ix.desplazamiento = {e.valor, e.conocido};
         r.desconocido = e.desconocido;
@@ -181,69 +184,71 @@ void lee_indirecto(lectura_operando& r, std::string_view campo, std::size_t desd
     const registro_indice ri = busca_indice(campo, pos, ",]", false);
     if (!ri.hay) {
         const std::string_view texto = hasta_separador(campo, pos, ",]");
-        if (texto.empty()) return no_valido(r, campo, pos);
-        return registro_no_valido(r, texto, pos);
+        if (texto.empty()) return no_valido(r, op, campo, pos);
+        return registro_no_valido(r, op, texto, pos);
     }
     const std::size_t cierre = pos + ri.largo;
-    if (cierre >= campo.size() || campo[cierre] != ']') return no_valido(r, campo, cierre);
-    if (!termina_operando(campo, cierre + 1)) return no_valido(r, campo, cierre + 1);
+    if (cierre >= campo.size() || campo[cierre] != ']') return no_valido(r, op, campo, cierre);
+    if (!termina_operando(campo, cierre + 1)) return no_valido(r, op, campo, cierre + 1);
     ix.base = ri.registro;
-    r.op.tipo = tipo_operando::INDEXADO;
+    op.tipo = tipo_operando::INDEXADO;
     r.fin = cierre + 1;
 }
 
 // lee_acumulador: "A,r" "B,r" "D,r" desde campo[desde] (acc, la letra del
 // acumulador en mayuscula; tras ella va la coma), con ri el registro ya
 // encontrado tras la coma.
-void lee_acumulador(lectura_operando& r, std::string_view campo, std::size_t desde, char acc, const registro_indice& ri) {
+void lee_acumulador(lectura_operando& r, operando& op, std::string_view campo, std::size_t desde, char acc, const registro_indice& ri) {
     r.fin = desde + 2 + ri.largo;
-    if (!termina_operando(campo, r.fin)) return no_valido(r, campo, r.fin);
-    r.op.tipo = tipo_operando::INDEXADO;
-    r.op.indexado.tipo = tipo_indexado::ACUMULADOR;
-    r.op.indexado.base = ri.registro;
-    r.op.indexado.acumulador = acc == 'A' ? registro_cpu::A : acc == 'B' ? registro_cpu::B : registro_cpu::D;
+    if (!termina_operando(campo, r.fin)) return no_valido(r, op, campo, r.fin);
+    op.tipo = tipo_operando::INDEXADO;
+    op.indexado.tipo = tipo_indexado::ACUMULADOR;
+    op.indexado.base = ri.registro;
+    op.indexado.acumulador = acc == 'A' ? registro_cpu::A : acc == 'B' ? registro_cpu::B : registro_cpu::D;
 }
 
 // lee_direccion: "e", o un indexado "e,r" (o de auto incremento) si tras la
 // coma viene un registro indice.
-void lee_direccion(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+void lee_direccion(lectura_operando& r, operando& op, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
     const resultado_expresion e = evalua_expresion(campo, desde, c);
-    if (e.error) return de_expresion(r, e);
-    if (!termina_operando(campo, e.fin)) return no_valido(r, campo, e.fin);
+    if (e.error) return de_expresion(r, op, e);
+    if (!termina_operando(campo, e.fin)) return no_valido(r, op, campo, e.fin);
     const valor_operando_t v{e.valor, e.conocido};
-    if (e.fin < campo.size()) lee_indice(r, campo, e.fin + 1, v, false);
+    if (e.fin < campo.size()) lee_indice(r, op, campo, e.fin + 1, v, false);
     if (r.error) return;
-    if (r.op.tipo == tipo_operando::NINGUNO) {
-        r.op.tipo = tipo_operando::DIRECCION;
-        r.op.valor = v;
+    if (op.tipo == tipo_operando::NINGUNO) {
+        op.tipo = tipo_operando::DIRECCION;
+        op.valor = v;
         r.fin = e.fin;
     }
     r.desconocido = e.desconocido;
     r.variable = e.variable;
 }
 
-void lee_operando(lectura_operando& r, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
-    if (desde >= campo.size()) return no_valido(r, campo, campo.size());
+void lee_operando(lectura_operando& r, operando& op, std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+    if (desde >= campo.size()) return no_valido(r, op, campo, campo.size());
     const char primero = campo[desde];
-    if (primero == '#') return lee_inmediato(r, campo, desde, c);
-    if (primero == '[') return lee_indirecto(r, campo, desde, c);
-    if (primero == ',') return lee_indice(r, campo, desde + 1, {0, true}, true);
+    if (primero == '#') return lee_inmediato(r, op, campo, desde, c);
+    if (primero == '[') return lee_indirecto(r, op, campo, desde, c);
+    if (primero == ',') return lee_indice(r, op, campo, desde + 1, {0, true}, true);
     // Donde va un registro se lee un registro: "A,X" es siempre el
     // acumulador, aunque haya una etiqueta que se llame A.
     const char acc = mayuscula(primero);
     if ((acc == 'A' || acc == 'B' || acc == 'D') && desde + 1 < campo.size() && campo[desde + 1] == ',') {
         const registro_indice ri = busca_indice(campo, desde + 2, ",]", false);
-        if (ri.hay) return lee_acumulador(r, campo, desde, acc, ri);
+        if (ri.hay) return lee_acumulador(r, op, campo, desde, acc, ri);
     }
-    lee_direccion(r, campo, desde, c);
+    lee_direccion(r, op, campo, desde, c);
 }
 
 }  // namespace
 
-lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde, const contexto_expresion& c) {
+lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde, const contexto_expresion& c,
+                                    operando& op) {
     lectura_operando r;
-    lee_operando(r, campo, desde, c);
-    if (!r.error) r.op.columna = columna_de(desde);
+    op = {};
+    lee_operando(r, op, campo, desde, c);
+    if (!r.error) op.columna = columna_de(desde);
     return r;
 }
 

@@ -24,7 +24,6 @@ struct lectura_operando {
     lectura_operando() noexcept {}
     bool error = false;
     diagnostico falla{};
-    operando op{};
     std::string_view desconocido{};
     bool variable = false;  // alguna de sus expresiones nombro un simbolo o "*"
     std::size_t fin = 0;
@@ -43,8 +42,11 @@ struct lectura_operando {
 // indice (X Y SP PC PCR, en cualquier caja, seguido del final, ",", "+", "-"
 // o "]") o "+r"/"-r"; si no, separa operandos y la lectura se detiene en ella.
 // Un campo vacio desde `desde` es OPERANDO_NO_VALIDO.
+// El operando leido va a op, que suele ser su puesto en la lista de la
+// instruccion: asi no se copia entero de una lectura a la lista. Con error,
+// op queda vacio.
 lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde,
-                                    const contexto_expresion& c);
+                                    const contexto_expresion& c, operando& op);
 
 // Resultado de lee_registro_cpu12: el registro y la posicion tras el (el
 // final del campo o una ",").

@@ -143,11 +143,22 @@ std::uint8_t tamano_variable(trabajo& w, std::uint8_t necesita) {
 // ---------------------------------------------------------------------------
 // Bytes.
 
+// Los bytes de una instruccion se juntan en un entero, el primero en el byte
+// bajo, y se pasan a la linea de uno en uno desde el: juntados en la pila,
+// la copia a la linea los leia de varios en varios antes de que acabaran de
+// escribirse, y esperaba.
 struct bytes_instruccion {
-    std::array<std::uint8_t, 8> b{};
+    std::uint64_t b = 0;
     std::uint8_t n = 0;
     std::uint8_t codigo = 0;  // los primeros n que son el codigo de operacion
-    void pon(std::uint32_t x) { b[n++] = static_cast<std::uint8_t>(x); }
+    void pon(std::uint32_t x) {
+        b |= static_cast<std::uint64_t>(x & 0xFFu) << (8 * n);
+        ++n;
+    }
+    void copia_en(std::vector<std::uint8_t>& v) const {
+        v.clear();
+        for (std::uint8_t i = 0; i < n; ++i) v.push_back(static_cast<std::uint8_t>(b >> (8 * i)));
+    }
     void pon16(std::uint32_t x) {
         pon(x >> 8);
         pon(x);
@@ -173,7 +184,7 @@ struct forma_lista {
     std::uint8_t minimo = 0, maximo = 0;
 };
 
-constexpr forma_lista forma_de(esquema s) {
+constexpr forma_lista forma_de_esquema(esquema s) {
     using enum pieza;
     switch (s) {
         case esquema::INHERENTE: return {{}, 0, 0};
@@ -187,6 +198,21 @@ constexpr forma_lista forma_de(esquema s) {
     return {};
 }
 
+// La forma de cada esquema, de una tabla hecha con forma_de_esquema: el
+// switch saltaba a su caso con un salto indirecto que se predecia mal (cada
+// linea trae otro esquema).
+constexpr std::size_t NUM_ESQUEMAS = static_cast<std::size_t>(esquema::TRAMPA) + 1;
+constexpr std::array<forma_lista, NUM_ESQUEMAS> formas_lista = [] {
+    std::array<forma_lista, NUM_ESQUEMAS> t{};
+    for (std::size_t i = 0; i < NUM_ESQUEMAS; ++i) t[i] = forma_de_esquema(static_cast<esquema>(i));
+    return t;
+}();
+static_assert(formas_lista[static_cast<std::size_t>(esquema::TRAMPA)].maximo == 1);
+static_assert(formas_lista[static_cast<std::size_t>(esquema::BITS_RAMA)].minimo == 3);
+static_assert(formas_lista[static_cast<std::size_t>(esquema::LLAMADA)].minimo == 1);
+
+const forma_lista& forma_de(esquema s) { return formas_lista[static_cast<std::size_t>(s)]; }
+
 // es_palabra: letras y cifras solas, sin signos ni comas.
 bool es_palabra(std::string_view t) {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
@@ -196,7 +222,7 @@ bool es_palabra(std::string_view t) {
 
 // lee_lista: los operandos separados por comas. false con una falta.
 bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
-    const forma_lista forma = forma_de(f.forma);
+    const forma_lista& forma = forma_de(f.forma);
     if (!w.c.operando) {
         if (forma.minimo == 0) return true;
         w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
@@ -233,7 +259,8 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
             o.columna = static_cast<std::uint16_t>(w.col_operando + p);
             p = r.fin;
         } else {
-            const lectura_operando r = lee_operando_cpu12(t, p, c);
+            operando& o = lista.op[k];
+            const lectura_operando r = lee_operando_cpu12(t, p, c, o);
             if (r.variable) w.depende = true;
             if (r.variable && r.error) w.variable = true;
             if (r.error) {
@@ -242,10 +269,9 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
                 w.falla(d);
                 return false;
             }
-            lista.op[k] = r.op;
-            lista.op[k].columna = static_cast<std::uint16_t>(w.col_operando + p);
-            lista.op[k].valor.sin_valor = r.desconocido;
-            lista.op[k].indexado.desplazamiento.sin_valor = r.desconocido;
+            o.columna = static_cast<std::uint16_t>(w.col_operando + p);
+            o.valor.sin_valor = r.desconocido;
+            o.indexado.desplazamiento.sin_valor = r.desconocido;
             p = r.fin;
         }
         ++lista.cuantos;
@@ -640,7 +666,7 @@ void instruccion(trabajo& w, id_cpu12 id) {
     if (!ok) return;
     w.l.tamano = b.n;
     w.l.bytes_codigo = b.codigo;
-    w.l.bytes.assign(b.b.begin(), b.b.begin() + b.n);
+    if (w.e.codifica) b.copia_en(w.l.bytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -727,7 +753,7 @@ void datos(trabajo& w, bool palabras) {
         const std::string_view el = t.substr(i, f - i);
         const std::uint16_t col = static_cast<std::uint16_t>(w.col_operando + i);
         if (!palabras && es_texto(el)) {
-            for (std::size_t k = 1; k + 1 < el.size(); ++k) w.l.bytes.push_back(static_cast<std::uint8_t>(el[k]));
+            if (w.e.codifica) w.l.bytes.insert(w.l.bytes.end(), el.begin() + 1, el.end() - 1);
             tamano += static_cast<std::uint32_t>(el.size() - 2);
         } else {
             tamano += palabras ? 2 : 1;
@@ -741,8 +767,8 @@ void datos(trabajo& w, bool palabras) {
                 w.falla(VALOR_FUERA_DE_RANGO, col, {}, v.numero, palabras ? 16 : 8);
             } else {
                 const std::uint32_t x = static_cast<std::uint32_t>(v.numero);
-                if (palabras) w.l.bytes.push_back(static_cast<std::uint8_t>(x >> 8));
-                w.l.bytes.push_back(static_cast<std::uint8_t>(x));
+                if (w.e.codifica && palabras) w.l.bytes.push_back(static_cast<std::uint8_t>(x >> 8));
+                if (w.e.codifica) w.l.bytes.push_back(static_cast<std::uint8_t>(x));
             }
         }
         if (f >= t.size()) break;

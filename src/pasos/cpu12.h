@@ -26,6 +26,9 @@ struct estado_cpu12 {
     // (cuantos dice cuantos valen, y cada uno se escribe entero al leerlo):
     // limpiar la lista entera en cada linea costaba mas que leerla.
     lista_operandos operandos;
+    // Si las lineas llevan sus bytes: solo en la pasada final. Las medidas
+    // leen la misma regla y dan el mismo tamano, sin escribirlos.
+    bool codifica = false;
     // Por pasada:
     std::size_t siguiente_tamano = 0;
     std::int32_t con_loc = 0;

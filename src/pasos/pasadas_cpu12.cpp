@@ -233,6 +233,7 @@ bool ensambladura_cpu12::mide(lector_bloques& fuente) {
     // veces como mucho, por si un ajuste y el crecimiento que provoca se
     // repitieran sin fin.
     receptor nada;
+    e_.codifica = false;
     int ajustes = 0;
     bool ajustar = false;
     for (bool primera = true;; primera = false) {
@@ -259,6 +260,7 @@ resultado_final ensambladura_cpu12::final_en(lector_bloques& fuente, sumidero& l
     resultado_final r;
     r.pasadas = ++pasadas_;
     receptor_final f{listado, mensajes, objeto, r};
+    e_.codifica = true;
     std::string texto_s;
     registro_s0(modulo, texto_s);
     objeto.escribe(texto_s);

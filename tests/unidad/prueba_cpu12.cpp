@@ -369,8 +369,15 @@ TEST(ExpresionCpu12, PropiedadContraReferencia) {
 // ---------------------------------------------------------------------------
 // Lector de operandos.
 
-lectura_operando lee(std::string_view campo, std::size_t desde = 0) {
-    return lee_operando_cpu12(campo, desde, contexto());
+// Una lectura junto con el operando que leyo.
+struct lectura_con_operando : lectura_operando {
+    operando op{};
+};
+
+lectura_con_operando lee(std::string_view campo, std::size_t desde = 0) {
+    lectura_con_operando r;
+    static_cast<lectura_operando&>(r) = lee_operando_cpu12(campo, desde, contexto(), r.op);
+    return r;
 }
 
 struct caso_operando {
@@ -446,7 +453,7 @@ TEST(LectorCpu12, Formas) {
         {"#1,2,X+", INDEXADO, POST_INCREMENTO, R::X, R::A, 2, 7, true, 3},
     };
     for (const caso_operando& c : casos) {
-        const lectura_operando r = lee(c.campo, c.desde);
+        const lectura_con_operando r = lee(c.campo, c.desde);
         ASSERT_FALSE(r.error) << c.campo << ": falta " << static_cast<int>(r.falla.tipo) << " en " << r.falla.columna;
         EXPECT_EQ(r.op.tipo, c.tipo) << c.campo;
         EXPECT_EQ(r.op.columna, c.desde) << c.campo;
@@ -496,7 +503,7 @@ TEST(LectorCpu12, Faltas) {
         {"A,#1/0", DIVISION_POR_CERO, 4, "", 0, 2},
     };
     for (const caso_falta& c : casos) {
-        const lectura_operando r = lee(c.texto, c.desde);
+        const lectura_con_operando r = lee(c.texto, c.desde);
         ASSERT_TRUE(r.error) << c.texto;
         EXPECT_EQ(r.falla.tipo, c.tipo) << c.texto;
         EXPECT_EQ(r.falla.columna, c.columna) << c.texto;
@@ -542,18 +549,18 @@ TEST(LectorCpu12, PropiedadDesplazamientoDecimal) {
         const std::int32_t d = static_cast<std::int32_t>(g() % 200001) - 100000;
         const std::string base = bases[g() % std::size(bases)];
         const std::string n = std::to_string(d);
-        const lectura_operando idx = lee(n + "," + base);
+        const lectura_con_operando idx = lee(n + "," + base);
         ASSERT_FALSE(idx.error) << n;
         EXPECT_EQ(idx.op.indexado.tipo, tipo_indexado::DESPLAZAMIENTO);
         EXPECT_EQ(idx.op.indexado.desplazamiento.numero, d) << n;
-        const lectura_operando ind = lee("[" + n + "," + base + "]");
+        const lectura_con_operando ind = lee("[" + n + "," + base + "]");
         ASSERT_FALSE(ind.error) << n;
         EXPECT_EQ(ind.op.indexado.tipo, tipo_indexado::INDIRECTO);
         EXPECT_EQ(ind.op.indexado.desplazamiento.numero, d) << n;
-        const lectura_operando inm = lee("#" + n);
+        const lectura_con_operando inm = lee("#" + n);
         ASSERT_FALSE(inm.error) << n;
         EXPECT_EQ(inm.op.valor.numero, d) << n;
-        const lectura_operando pcr = lee(n + ",PCR");
+        const lectura_con_operando pcr = lee(n + ",PCR");
         ASSERT_FALSE(pcr.error) << n;
         EXPECT_EQ(pcr.op.indexado.tipo, tipo_indexado::RELATIVO_PC);
         EXPECT_EQ(pcr.op.indexado.desplazamiento.numero, d) << n;
