@@ -5,6 +5,10 @@
 
 #include "instrucciones/cpu12.h"
 
+#if defined(__SSE2__) && !defined(HC12_DIVISION_ESCALAR)
+#include <emmintrin.h>
+#endif
+
 namespace hc12 {
 namespace {
 
@@ -36,6 +40,18 @@ const char* tras_comillas(const char* p, const char* fin) {
 }
 
 const char* salta_blancos(const char* p, const char* fin) {
+#if defined(__SSE2__) && !defined(HC12_DIVISION_ESCALAR)
+    // De 16 en 16 mientras caben en la linea: los tramos de blancos tienen
+    // largos muy distintos y, byte a byte, la salida del bucle se predice mal.
+    while (fin - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
+                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+        const unsigned m = ~static_cast<unsigned>(_mm_movemask_epi8(b)) & 0xFFFFu;
+        if (m != 0) return p + __builtin_ctz(m);
+        p += 16;
+    }
+#endif
     while (p < fin && clase_de(*p) == clase_caracter::BLANCO) ++p;
     return p;
 }

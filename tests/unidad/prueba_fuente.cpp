@@ -360,14 +360,16 @@ TEST(LecturaDos, ArchivoComoMemoria) {
 // mismos bytes de la linea) sobre lineas al azar hechas de trozos que tocan
 // cada regla: comillas con y sin pareja, ";" dentro y fuera de ellas, "*",
 // etiquetas con ":", mnemonicas y directivas en cualquier caso, blancos y
-// tabuladores, y lineas de menos y de mas de ocho bytes.
+// tabuladores (en tramos de mas de 16), y lineas de menos y de mas de ocho
+// bytes.
 TEST(DivisionDeLineaCpu12, IgualQueLaDeReferencia) {
     const char* const trozos[] = {
         "LDAA", "ldaa", "NOP", "nop", "EQU", "equ", "ORG", "END", "end", "DC.B", "fcc", "INCLUDE",
         "MOVW", "DBNE", "FIN", "X", "ETIQ:", "A:", ":", "::", "*", ";", ";c", "'", "\"", "'a b'",
         "\"x;y\"", "'';", "#$10", "A,X", "2,SP+", "$FF", "'\t'", "a", "B:C", "\x0b", "\r", "\xff",
     };
-    const char* const blancos[] = {" ", "\t", "  ", "        ", " \t", "\t\t", ""};
+    const char* const blancos[] = {" ", "\t", "  ", "        ", " \t", "\t\t", "",
+                                   "                \t", "\t                      "};
     prueba::azar azar(12);
     for (int n = 0; n < 20000; ++n) {
         std::string linea;
