@@ -406,8 +406,11 @@ constexpr int es_token(texto_buscado t) {
     const std::size_t n = cadena.size();
     // Toda mnemonica tiene de 1 a 5 caracteres y empieza por una mayuscula.
     if (n - 1 >= 5 || static_cast<unsigned char>(cadena[0] - 'A') > 'Z' - 'A') return -1;
-    const std::uint64_t k =
-        !std::is_constant_evaluated() && t.legibles >= 8 ? detalle::clave_de_ocho(cadena) : detalle::clave(cadena);
+    // Como sentencia: en el inicializador de una constante entera,
+    // is_constant_evaluated se evaluaria primero como constante.
+    std::uint64_t k;
+    if (!std::is_constant_evaluated() && t.legibles >= 8) k = detalle::clave_de_ocho(cadena);
+    else k = detalle::clave(cadena);
     std::size_t c = detalle::casilla(k);
     std::uint64_t x = detalle::dispersion[c];
     while ((x & detalle::BITS_CLAVE) != k) {
