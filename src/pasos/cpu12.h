@@ -64,10 +64,12 @@ struct linea_cpu12 {
 // analiza_linea_cpu12: define la etiqueta de la linea, mide la linea y la
 // codifica en l, y avanza el contador. Las faltas de una medida que no es la
 // ultima no importan (un nombre puede no tener valor aun); las de la ultima
-// son las de la linea. Da si la linea es variable: si define un simbolo, pone
-// el contador o nombra un simbolo o la direccion. Una que no lo es ocupa y
-// define lo mismo en todas las medidas, y sus operandos no usan puestos de
-// tamanos.
+// son las de la linea. Da si la linea es variable: si lo que ocupa o define
+// puede cambiar de una medida a otra (define un simbolo, pone el contador,
+// reserva segun un nombre, tiene un operando de tamano variable que nombra
+// algo, nombra algo aun sin valor o su expresion con nombres falla). Una que
+// no lo es ocupa y define lo mismo en todas las medidas, y sus operandos no
+// usan puestos de tamanos.
 bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, campos_cpu12& campos, linea_cpu12& l);
 
 // nombre_inclusion: en una linea INCLUSION sin faltas, el nombre del archivo

@@ -52,8 +52,8 @@ struct entorno_inclusiones {
 };
 
 // Lo que las medidas que siguen a la primera vuelven a leer: solo las lineas
-// variables (las que definen un simbolo, ponen el contador o nombran un
-// simbolo o la direccion), cada una con lo que ocupan las fijas de delante.
+// variables (las que analiza_linea_cpu12 da por tales: lo que ocupan o
+// definen puede cambiar), cada una con lo que ocupan las fijas de delante.
 // Crece con esas lineas, nunca con las demas.
 struct linea_variable {
     std::uint32_t fijas_antes = 0;  // bytes de las lineas fijas desde la variable anterior
