@@ -115,25 +115,33 @@ bool lector_bloques::rellena() {
     return true;
 }
 
-bool lector_bloques::siguiente(std::string_view& linea) {
+// Una linea dada sin copia acaba antes del centinela del bloque, tras el que
+// va el relleno de la division: le siguen al menos tantos bytes legibles.
+static_assert(RELLENO_DIVISION + 1 >= linea_legible::RELLENO);
+
+bool lector_bloques::siguiente(linea_legible& linea) {
     if (error_) return false;
     if (ini_ == fin_ && !agotado_) rellena();
-    if (const std::size_t n = linea_directa(bloque_.data() + ini_, bloque_.data() + fin_, linea)) {
+    std::string_view directa;
+    if (const std::size_t n = linea_directa(bloque_.data() + ini_, bloque_.data() + fin_, directa)) {
         ini_ += n;
+        linea = linea_legible(directa);
         return true;
     }
-    // Linea partida entre bloques o con CR sueltos: se copia.
+    // Linea partida entre bloques o con CR sueltos: se copia, con su relleno.
     copia_.clear();
     bool completa = false;
     while (!completa) {
         if (ini_ == fin_ && (agotado_ || !rellena())) break;
         ini_ += decodifica(std::string_view(bloque_.data() + ini_, fin_ - ini_), copia_, completa);
     }
-    linea = copia_;
+    const std::size_t largo = copia_.size();
+    copia_.append(linea_legible::RELLENO, '\0');
+    linea = linea_legible(std::string_view(copia_.data(), largo));
     if (error_) return false;
     // Al final del texto, lo que queda sin LF es una linea si no esta vacio
     // (unos CR sueltos no forman linea).
-    return completa || !copia_.empty();
+    return completa || largo != 0;
 }
 
 bool lector_bloques::siguiente_campos(campos& c) {
@@ -156,9 +164,10 @@ bool lector_bloques::campos_por_el_camino_lento(campos& c) {
             return true;
         }
     }
-    std::string_view linea;
+    linea_legible linea;
     if (!siguiente(linea)) return false;
-    if (linea.data() != copia_.data()) copia_.assign(linea);
+    if (linea.data() != copia_.data()) copia_.assign(linea.texto());
+    else copia_.resize(linea.size());
     // La linea, su LF y el centinela tras el: la division la acaba en su LF,
     // antes del centinela, y no puede dar nullptr (ya no hay CR).
     const std::size_t n = copia_.size();

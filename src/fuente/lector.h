@@ -8,6 +8,7 @@
 
 #include "fuente/bufer.h"
 #include "fuente/linea.h"
+#include "fuente/linea_legible.h"
 
 namespace hc12 {
 
@@ -44,9 +45,9 @@ class lector_bloques : public lector_lineas {
 public:
     // tamano_bloque de al menos 3 bytes, los de la marca de orden.
     explicit lector_bloques(std::size_t tamano_bloque = TAMANO_BLOQUE);
-    // siguiente: deja en linea la siguiente linea sin su LF ni sus CR; false
-    // si no queda. La vista vale hasta la siguiente llamada.
-    bool siguiente(std::string_view& linea);
+    // siguiente: deja en linea la siguiente linea sin su LF ni sus CR, con
+    // su relleno detras; false si no queda. Vale hasta la siguiente llamada.
+    bool siguiente(linea_legible& linea);
     bool siguiente_campos(campos& c) final;
     bool rebobina() final;
     bool fallo() const final { return error_; }

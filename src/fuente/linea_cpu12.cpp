@@ -1,6 +1,8 @@
 #include "fuente/linea_cpu12.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "instrucciones/cpu12.h"
@@ -39,38 +41,91 @@ const char* tras_comillas(const char* p, const char* fin) {
     return p < fin ? p + 1 : fin;
 }
 
-const char* salta_blancos(const char* p, const char* fin) {
-#if defined(__SSE2__) && !defined(HC12_DIVISION_ESCALAR)
-    // De 16 en 16 mientras caben en la linea: los tramos de blancos tienen
-    // largos muy distintos y, byte a byte, la salida del bucle se predice mal.
-    while (fin - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')),
-                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
-        const unsigned m = ~static_cast<unsigned>(_mm_movemask_epi8(b)) & 0xFFFFu;
-        if (m != 0) return p + __builtin_ctz(m);
-        p += 16;
-    }
-#endif
-    while (p < fin && clase_de(*p) == clase_caracter::BLANCO) ++p;
-    return p;
-}
+// Bytes que la division clasifica de una vez, los bits de una mascara: casi
+// toda linea dice lo que dice en los primeros, y su division sale de una sola
+// clasificacion, sin un salto por byte que se prediga mal al cambiar el largo
+// de las palabras.
+constexpr std::size_t VENTANA = 32;
+static_assert(VENTANA % 16 == 0 && VENTANA <= 64 && VENTANA <= linea_legible::RELLENO);
+constexpr std::uint64_t LLENA = VENTANA == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << VENTANA) - 1;
 
-// fin_de_palabra: donde acaba la palabra que empieza en p: en el primer
-// blanco o ";" fuera de comillas.
-const char* fin_de_palabra(const char* p, const char* fin) {
-    while (p < fin) {
-        const clase_caracter k = clase_de(*p);
-        if (k == clase_caracter::OTRO) {
-            ++p;
-        } else if (k == clase_caracter::COMILLA) {
-            p = tras_comillas(p, fin);
-        } else {
-            break;
+// Las mascaras de una ventana, un bit por byte desde su principio: lo que no
+// es blanco, y donde para una palabra (un blanco o un ";") o empieza un texto
+// entre comillas.
+struct mascaras {
+    std::uint64_t no_blancos = 0, paradas = 0;
+};
+
+#if defined(__SSE2__) && !defined(HC12_DIVISION_ESCALAR)
+mascaras clasifica_ventana(const char* q) {
+    std::uint64_t blancos = 0, paradas = 0;
+    for (std::size_t i = 0; i < VENTANA; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        const auto igual = [v](char x) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(x)); };
+        const __m128i b = _mm_or_si128(igual(' '), igual('\t'));
+        const __m128i p = _mm_or_si128(_mm_or_si128(b, igual(';')), _mm_or_si128(igual('\''), igual('"')));
+        blancos |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(b))} << i;
+        paradas |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(p))} << i;
+    }
+    return {~blancos & LLENA, paradas};
+}
+#else
+mascaras clasifica_ventana(const char* q) {
+    mascaras m;
+    for (std::size_t i = 0; i < VENTANA; ++i) {
+        const clase_caracter k = clase_de(q[i]);
+        m.no_blancos |= std::uint64_t{k != clase_caracter::BLANCO} << i;
+        m.paradas |= std::uint64_t{k != clase_caracter::OTRO} << i;
+    }
+    return m;
+}
+#endif
+
+// El recorrido de una linea, de izquierda a derecha, sobre las mascaras de la
+// ventana en que esta: una busqueda que sale de ella clasifica la siguiente.
+// Cada lectura de una ventana empieza en la linea (o en su final) y cae en
+// el relleno que la sigue.
+class recorrido {
+public:
+    recorrido(const char* principio, const char* fin) : fin_(fin) { carga(principio); }
+
+    // salta_blancos: el primer byte no blanco desde p, o el final.
+    const char* salta_blancos(const char* p) { return primero<&mascaras::no_blancos>(p); }
+
+    // fin_de_palabra: donde acaba la palabra que empieza en p: en el primer
+    // blanco o ";" fuera de comillas.
+    const char* fin_de_palabra(const char* p) {
+        for (;;) {
+            p = primero<&mascaras::paradas>(p);
+            if (p == fin_ || clase_de(*p) != clase_caracter::COMILLA) return p;
+            p = tras_comillas(p, fin_);
         }
     }
-    return p;
-}
+
+private:
+    // primero: el primer byte desde p cuyo bit esta en la mascara M, o el final.
+    template <std::uint64_t mascaras::*M>
+    const char* primero(const char* p) {
+        for (;;) {
+            if (p >= fin_) return fin_;
+            std::size_t d = static_cast<std::size_t>(p - base_);
+            if (d >= VENTANA) [[unlikely]] {
+                carga(p);
+                d = 0;
+            }
+            if (const std::uint64_t m = m_.*M >> d) return std::min(p + std::countr_zero(m), fin_);
+            p = base_ + VENTANA;
+        }
+    }
+    void carga(const char* p) {
+        base_ = p;
+        m_ = clasifica_ventana(p);
+    }
+
+    const char* const fin_;
+    const char* base_ = nullptr;
+    mascaras m_;
+};
 
 // fin_util: el final de lo que la linea dice desde p: su comentario (un ";"
 // fuera de comillas) o su final, sin los blancos que lo preceden.
@@ -106,7 +161,7 @@ void pon_token(campos_cpu12& c, const campo_cpu12& t, palabra_cpu12 k) {
 // sigue a la ultima que importa (el resto) se recorre solo si lo hay. Las
 // palabras se buscan como mnemonica o directiva solo cuando su lugar no
 // decide ya los campos.
-void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
+void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
     // Sin campos, uno por uno: asignar un campos_cpu12{} entero limpia sus
     // 136 bytes de un bloque en cada linea, y eso costaba mas que dividirla.
     c.etiqueta.reset();
@@ -121,22 +176,23 @@ void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
         return campo_cpu12{std::string_view(a, static_cast<std::size_t>(b - a)),
                            static_cast<std::uint16_t>(a - principio)};
     };
-    const char* p0 = salta_blancos(principio, fin);
+    recorrido r(principio, fin);
+    const char* p0 = r.salta_blancos(principio);
     if (!hay_palabra(p0, fin) || *p0 == '*') return;
-    const char* const f0 = fin_de_palabra(p0, fin);
-    const char* const p1 = salta_blancos(f0, fin);
+    const char* const f0 = r.fin_de_palabra(p0);
+    const char* const p1 = r.salta_blancos(f0);
     const bool hay1 = hay_palabra(p1, fin);
     if (f0 - p0 > 1 && f0[-1] == ':') {
         // Tras la etiqueta con sus dos puntos: mnemonica, operando y resto.
         c.etiqueta = campo(p0, f0 - 1);
         if (!hay1) return;
-        const char* const f1 = fin_de_palabra(p1, fin);
+        const char* const f1 = r.fin_de_palabra(p1);
         c.token = campo(p1, f1);
-        const char* const p2 = salta_blancos(f1, fin);
+        const char* const p2 = r.salta_blancos(f1);
         if (!hay_palabra(p2, fin)) return;
-        const char* const f2 = fin_de_palabra(p2, fin);
+        const char* const f2 = r.fin_de_palabra(p2);
         c.operando = campo(p2, f2);
-        const char* const p3 = salta_blancos(f2, fin);
+        const char* const p3 = r.salta_blancos(f2);
         if (hay_palabra(p3, fin)) c.resto = campo(p3, fin_util(p3, fin));
         return;
     }
@@ -145,9 +201,9 @@ void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
         c.token = w0;
         return;
     }
-    const char* const f1 = fin_de_palabra(p1, fin);
+    const char* const f1 = r.fin_de_palabra(p1);
     const campo_cpu12 w1 = campo(p1, f1);
-    const char* const p2 = salta_blancos(f1, fin);
+    const char* const p2 = r.salta_blancos(f1);
     const palabra_cpu12 a = clasifica(w0.texto);
     if (!hay_palabra(p2, fin)) {
         // LDAA MEM es una carga de MEM; end NOP y FIN END, una etiqueta y su
@@ -170,16 +226,16 @@ void divide_linea_cpu12(std::string_view linea, campos_cpu12& c) {
         c.operando = w1;
         // El resto acaba donde su ultima palabra: la tercera, si es la
         // ultima (con lo que tome una comilla sin pareja), o el final util.
-        const char* const f2 = fin_de_palabra(p2, fin);
-        const char* const p3 = salta_blancos(f2, fin);
+        const char* const f2 = r.fin_de_palabra(p2);
+        const char* const p3 = r.salta_blancos(f2);
         c.resto = campo(p2, hay_palabra(p3, fin) ? fin_util(p3, fin) : f2);
         return;
     }
     c.etiqueta = w0;
     pon_token(c, w1, b);
-    const char* const f2 = fin_de_palabra(p2, fin);
+    const char* const f2 = r.fin_de_palabra(p2);
     c.operando = campo(p2, f2);
-    const char* const p3 = salta_blancos(f2, fin);
+    const char* const p3 = r.salta_blancos(f2);
     if (hay_palabra(p3, fin)) c.resto = campo(p3, fin_util(p3, fin));
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "fuente/linea_legible.h"
 #include "instrucciones/cpu12.h"
 
 namespace hc12 {
@@ -46,6 +47,6 @@ struct campos_cpu12 {
 //   son mnemonica, operando y resto; si no, etiqueta, mnemonica, operando y
 //   resto.
 // Las mnemonicas y directivas se reconocen en cualquier caso.
-void divide_linea_cpu12(std::string_view linea, campos_cpu12& c);
+void divide_linea_cpu12(linea_legible linea, campos_cpu12& c);
 
 }  // namespace hc12

@@ -874,7 +874,7 @@ std::string_view nombre_inclusion(const campos_cpu12& c) {
     return t.substr(1, t.size() - 2);
 }
 
-bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, campos_cpu12& campos, linea_cpu12& l) {
+bool analiza_linea_cpu12(estado_cpu12& e, linea_legible texto, campos_cpu12& campos, linea_cpu12& l) {
     ++e.orden;
     divide_linea_cpu12(texto, campos);
     l.direccion = e.con_loc;

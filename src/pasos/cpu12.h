@@ -70,7 +70,7 @@ struct linea_cpu12 {
 // algo, nombra algo aun sin valor o su expresion con nombres falla). Una que
 // no lo es ocupa y define lo mismo en todas las medidas, y sus operandos no
 // usan puestos de tamanos.
-bool analiza_linea_cpu12(estado_cpu12& e, std::string_view texto, campos_cpu12& campos, linea_cpu12& l);
+bool analiza_linea_cpu12(estado_cpu12& e, linea_legible texto, campos_cpu12& campos, linea_cpu12& l);
 
 // nombre_inclusion: en una linea INCLUSION sin faltas, el nombre del archivo
 // (el operando sin sus comillas).

@@ -95,7 +95,7 @@ void abre_inclusion(std::vector<nivel>& pila, const entorno_inclusiones& s, cons
 
 // guarda: la linea como la vuelven a leer las medidas siguientes: las fijas
 // solo suman lo que ocupan.
-void guarda(lineas_variables& v, bool variable, const linea_cpu12& l, std::string_view texto, const estado_cpu12& e,
+void guarda(lineas_variables& v, bool variable, const linea_cpu12& l, linea_legible texto, const estado_cpu12& e,
             std::uint32_t archivo) {
     if (!variable) {
         v.fijas += l.tamano;
@@ -103,12 +103,11 @@ void guarda(lineas_variables& v, bool variable, const linea_cpu12& l, std::strin
     }
     linea_variable x;
     x.fijas_antes = v.fijas;
-    x.inicio = v.textos.size();
+    x.inicio = v.textos.anade(texto);
     x.largo = texto.size();
     x.orden = e.orden;
     x.archivo = archivo;
     x.linea = e.linea;
-    v.textos.append(texto);
     v.lineas.push_back(x);
     v.fijas = 0;
 }
@@ -125,7 +124,7 @@ bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas
     pila[0].lector = &fuente;
     pila[0].identidad = s.identidad_principal;
     std::string texto_falta, razon;
-    std::string_view texto;
+    linea_legible texto;
     while (!e.fin && r.bien()) {
         nivel& n = pila.back();
         if (!n.lector->siguiente(texto)) {
@@ -170,13 +169,12 @@ bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas
 // en la primera; las fijas ocupan lo mismo que entonces.
 void repite(const lineas_variables& v, estado_cpu12& e, campos_cpu12& c, linea_cpu12& l) {
     empieza_pasada(e, false);
-    const std::string_view textos = v.textos;
     for (const linea_variable& x : v.lineas) {
         e.con_loc = static_cast<std::int32_t>(static_cast<std::uint32_t>(e.con_loc) + x.fijas_antes);
         e.orden = x.orden - 1;
         e.archivo = v.archivos[x.archivo];
         e.linea = x.linea;
-        analiza_linea_cpu12(e, textos.substr(x.inicio, x.largo), c, l);
+        analiza_linea_cpu12(e, v.textos.linea(x.inicio, x.largo), c, l);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuente/lector.h"
+#include "fuente/linea_legible.h"
 #include "pasos/cpu12.h"
 #include "pasos/ensambladura.h"
 #include "salida/sumidero.h"
@@ -64,7 +65,7 @@ struct linea_variable {
 };
 
 struct lineas_variables {
-    std::string textos;
+    almacen_lineas textos;
     std::vector<std::string> archivos{std::string()};  // el primero, el principal
     std::vector<linea_variable> lineas;
     std::uint32_t fijas = 0;  // las fijas tras la ultima variable

@@ -140,16 +140,16 @@ TEST(DivisionDeLinea, LineaLargaEsUnaSola) {
     EXPECT_EQ(r.operando, "(ausente)");
     const std::string fuente = linea + "\n";
     lector_memoria f(fuente);
-    std::string_view l;
+    linea_legible l;
     ASSERT_TRUE(f.siguiente(l));
-    EXPECT_EQ(l, linea);
+    EXPECT_EQ(l.texto(), linea);
     EXPECT_FALSE(f.siguiente(l));
 }
 
 std::vector<std::string> lineas(std::string_view fuente) {
     lector_memoria f(fuente);
     std::vector<std::string> r;
-    for (std::string_view l; f.siguiente(l);) r.emplace_back(l);
+    for (linea_legible l; f.siguiente(l);) r.emplace_back(l);
     return r;
 }
 
@@ -173,9 +173,9 @@ TEST(LecturaDos, CrDescartadosYCtrlZFinal) {
 void lee_dos_veces(const std::string& fuente, const v& esperadas) {
     lector_memoria f(fuente);
     v a, b;
-    for (std::string_view l; f.siguiente(l);) a.emplace_back(l);
+    for (linea_legible l; f.siguiente(l);) a.emplace_back(l);
     ASSERT_TRUE(f.rebobina());
-    for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
+    for (linea_legible l; f.siguiente(l);) b.emplace_back(l);
     EXPECT_EQ(a, esperadas);
     EXPECT_EQ(a, b);
 }
@@ -222,7 +222,7 @@ campos_texto campos_leidos(lector_lineas& f) {
 campos_texto campos_por_lineas(std::string_view fuente) {
     lector_memoria f(fuente);
     campos_texto r;
-    for (std::string_view l; f.siguiente(l);) anade(r, divide_referencia(l));
+    for (linea_legible l; f.siguiente(l);) anade(r, divide_referencia(l));
     return r;
 }
 
@@ -274,6 +274,10 @@ TEST(LecturaPorCampos, PalabrasEnElLimiteDeLaVentana) {
 // fuentes al azar de LF, CR, CR LF, Ctrl-Z, la marca de orden y palabras que
 // llevan cada fin a uno y otro lado de las ventanas que mira el lector, y
 // bloques pequenos que parten las lineas y sus CR LF. Tambien tras rebobinar.
+// Donde se deja lo leido del relleno de cada linea, para que la lectura no se
+// quite al optimizar.
+volatile unsigned relleno_leido = 0;
+
 TEST(LecturaDos, IgualQueLaLecturaDeReferencia) {
     static const std::string_view trozos[] = {"\r", "\n", "\r\n", "\r\r", "\n\r", "\x1a", "\xEF\xBB\xBF",
                                               " ", "A", "LDAA #1", ";", std::string_view("\0", 1)};
@@ -294,7 +298,14 @@ TEST(LecturaDos, IgualQueLaLecturaDeReferencia) {
             lector_memoria f(fuente, bloque);
             for (int vuelta = 0; vuelta < 2; ++vuelta) {
                 v leidas;
-                for (std::string_view l; f.siguiente(l);) leidas.emplace_back(l);
+                for (linea_legible l; f.siguiente(l);) {
+                    leidas.emplace_back(l);
+                    // Su relleno se puede leer (ASan lo vigila en el bloque).
+                    unsigned suma = 0;
+                    for (std::size_t k = 0; k < linea_legible::RELLENO; ++k)
+                        suma += static_cast<unsigned char>(l.data()[l.size() + k]);
+                    relleno_leido = suma;
+                }
                 ASSERT_EQ(leidas, esperadas) << "bloque " << bloque << ", fuente " << i << ", vuelta " << vuelta;
                 ASSERT_TRUE(f.rebobina());
             }
@@ -313,9 +324,9 @@ std::vector<std::string> lineas_de_archivo(const std::string& contenido) {
     {
         lector_archivo f;
         EXPECT_TRUE(abre_fuente(p.string(), f));
-        for (std::string_view l; f.siguiente(l);) a.emplace_back(l);
+        for (linea_legible l; f.siguiente(l);) a.emplace_back(l);
         EXPECT_TRUE(f.rebobina());
-        for (std::string_view l; f.siguiente(l);) b.emplace_back(l);
+        for (linea_legible l; f.siguiente(l);) b.emplace_back(l);
         EXPECT_FALSE(f.fallo());
         // Y por campos, como lo leen los pasos.
         EXPECT_TRUE(f.rebobina());
@@ -371,7 +382,7 @@ TEST(DivisionDeLineaCpu12, IgualQueLaDeReferencia) {
     const char* const blancos[] = {" ", "\t", "  ", "        ", " \t", "\t\t", "",
                                    "                \t", "\t                      "};
     prueba::azar azar(12);
-    for (int n = 0; n < 20000; ++n) {
+    const auto linea_al_azar = [&] {
         std::string linea;
         const std::uint64_t piezas = azar(9);
         for (std::uint64_t k = 0; k < piezas; ++k) {
@@ -379,13 +390,23 @@ TEST(DivisionDeLineaCpu12, IgualQueLaDeReferencia) {
             linea += trozos[azar(std::size(trozos))];
         }
         if (azar(4) == 0) linea += blancos[azar(std::size(blancos))];
+        std::erase(linea, '\r');
+        return linea;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const std::string linea = linea_al_azar();
         SCOPED_TRACE(linea);
-        // La linea en su propia memoria, sin nada detras que leer.
-        const std::vector<char> propia(linea.begin(), linea.end());
-        const std::string_view l(propia.data(), propia.size());
+        // Leida de una fuente, con otra linea detras (blancos, comillas y ";"
+        // en el relleno que la division lee y no ha de contar), en un bloque
+        // entero o copiada por cruzar de uno a otro.
+        const std::string fuente = linea + "\n" + linea_al_azar() + "\n";
+        lector_memoria f(fuente, n % 2 == 0 ? TAMANO_BLOQUE : 5);
+        linea_legible l;
+        ASSERT_TRUE(f.siguiente(l));
+        ASSERT_EQ(l.texto(), linea);
         campos_cpu12 a;
         divide_linea_cpu12(l, a);
-        const campos_cpu12 b = referencia::divide_linea_cpu12(l);
+        const campos_cpu12 b = referencia::divide_linea_cpu12(l.texto());
         const auto igual = [](const std::optional<campo_cpu12>& x, const std::optional<campo_cpu12>& y) {
             if (!x || !y) return x.has_value() == y.has_value();
             return x->texto.data() == y->texto.data() && x->texto.size() == y->texto.size() &&
