@@ -144,23 +144,33 @@ const char* fin_util(const char* p, const char* fin) {
 // final ni el comentario.
 bool hay_palabra(const char* p, const char* fin) { return p < fin && *p != ';'; }
 
+// Una palabra de la linea como la recibe la busqueda: tras su principio
+// quedan el resto de la linea y su relleno, asi que se leen 8 bytes de una vez.
+struct palabra_de_linea {
+    static constexpr std::size_t LEGIBLES = linea_legible::RELLENO;
+    static_assert(LEGIBLES >= 8);
+    std::string_view texto;
+    const char* data() const { return texto.data(); }
+    std::size_t size() const { return texto.size(); }
+};
+
 // Lo que es una palabra: una mnemonica, una directiva o ninguna, buscado una
-// sola vez (y dado con el campo de mnemonica, para no buscarlo otra vez).
-palabra_cpu12 clasifica(std::string_view t) { return busca_palabra_cpu12(t); }
+// sola vez (y dado con el campo de mnemonica).
+palabra_cpu12 clasifica(const campo_cpu12& t) { return busca_palabra_cpu12(palabra_de_linea{t.texto}); }
 
 // pon_token: el campo de mnemonica con lo que se sabe de su palabra.
 void pon_token(campos_cpu12& c, const campo_cpu12& t, palabra_cpu12 k) {
     c.token = t;
     c.palabra_token = k;
-    c.token_buscado = true;
 }
+void pon_token(campos_cpu12& c, const campo_cpu12& t) { pon_token(c, t, clasifica(t)); }
 
 }  // namespace
 
 // Una sola pasada por la linea: cada palabra se recorre una vez, y lo que
-// sigue a la ultima que importa (el resto) se recorre solo si lo hay. Las
-// palabras se buscan como mnemonica o directiva solo cuando su lugar no
-// decide ya los campos.
+// sigue a la ultima que importa (el resto) se recorre solo si lo hay. Cada
+// palabra se busca como mnemonica o directiva una vez como mucho: la de la
+// mnemonica siempre, las demas cuando su lugar no decide ya los campos.
 void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
     // Sin campos, uno por uno: asignar un campos_cpu12{} entero limpia sus
     // 136 bytes de un bloque en cada linea, y eso costaba mas que dividirla.
@@ -168,7 +178,6 @@ void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
     c.token.reset();
     c.operando.reset();
     c.resto.reset();
-    c.token_buscado = false;
     c.palabra_token = {};
     const char* const principio = linea.data();
     const char* const fin = principio + linea.size();
@@ -187,7 +196,7 @@ void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
         c.etiqueta = campo(p0, f0 - 1);
         if (!hay1) return;
         const char* const f1 = r.fin_de_palabra(p1);
-        c.token = campo(p1, f1);
+        pon_token(c, campo(p1, f1));
         const char* const p2 = r.salta_blancos(f1);
         if (!hay_palabra(p2, fin)) return;
         const char* const f2 = r.fin_de_palabra(p2);
@@ -198,18 +207,18 @@ void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
     }
     const campo_cpu12 w0 = campo(p0, f0);
     if (!hay1) {
-        c.token = w0;
+        pon_token(c, w0);
         return;
     }
     const char* const f1 = r.fin_de_palabra(p1);
     const campo_cpu12 w1 = campo(p1, f1);
     const char* const p2 = r.salta_blancos(f1);
-    const palabra_cpu12 a = clasifica(w0.texto);
+    const palabra_cpu12 a = clasifica(w0);
     if (!hay_palabra(p2, fin)) {
         // LDAA MEM es una carga de MEM; end NOP y FIN END, una etiqueta y su
         // linea; ORG END, un ORG a la etiqueta END.
         if (!a.mnemonica()) {
-            const palabra_cpu12 b = clasifica(w1.texto);
+            const palabra_cpu12 b = clasifica(w1);
             if (b.mnemonica() || (b.directiva() && !a.directiva())) {
                 c.etiqueta = w0;
                 pon_token(c, w1, b);
@@ -220,7 +229,7 @@ void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
         c.operando = w1;
         return;
     }
-    const palabra_cpu12 b = clasifica(w1.texto);
+    const palabra_cpu12 b = clasifica(w1);
     if (a.clave() && !b.clave()) {
         pon_token(c, w0, a);
         c.operando = w1;

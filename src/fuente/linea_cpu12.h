@@ -25,10 +25,8 @@ struct campos_cpu12 {
     std::optional<campo_cpu12> token;
     std::optional<campo_cpu12> operando;
     std::optional<campo_cpu12> resto;
-    // Si la division ya busco la palabra de la mnemonica (para decidir los
-    // campos), lo que es: su fila o su directiva (o ninguna), en un solo
-    // entero que se escribe y se lee de una vez.
-    bool token_buscado = false;
+    // Lo que es la palabra de la mnemonica: su fila, su directiva o ninguna
+    // (tambien sin mnemonica), buscado por la division sobre la linea.
     palabra_cpu12 palabra_token;
 };
 

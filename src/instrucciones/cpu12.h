@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -175,19 +177,41 @@ struct en_mayusculas {
     constexpr std::string_view texto() const { return {buf, largo}; }
 };
 
-// a_mayusculas: la palabra en mayusculas. Los ocho bytes se escriben siempre,
-// cada uno con un caracter que existe (el ultimo si la palabra es mas corta)
-// y anulado fuera de ella: sin saltos que dependan del largo, que fallaban
-// la prediccion al alternarse palabras de tres y de cuatro letras.
-constexpr en_mayusculas a_mayusculas(std::string_view t) {
+namespace detalle_cpu12 {
+// mayusculas_de_ocho: ocho bytes con cada minuscula de la a a la z pasada a
+// mayuscula, todos a la vez: a cada byte de 7 bits se le suma lo que lleva su
+// bit alto a 1 desde la "a" y desde pasada la "z"; los que estan entre las
+// dos y tenian el bit alto a 0 pierden su 0x20.
+inline std::uint64_t mayusculas_de_ocho(std::uint64_t x) {
+    constexpr std::uint64_t unos = 0x0101010101010101ull;
+    const std::uint64_t siete = x & (0x7F * unos);
+    const std::uint64_t desde_a = siete + (0x80 - 'a') * unos;
+    const std::uint64_t tras_z = siete + (0x80 - 'z' - 1) * unos;
+    const std::uint64_t minuscula = desde_a & ~tras_z & ~x & (0x80 * unos);
+    return x ^ (minuscula >> 2);
+}
+}  // namespace detalle_cpu12
+
+// a_mayusculas: la palabra de n bytes desde p en mayusculas, con ceros tras
+// ella. Una palabra de una linea (legibles, 8 bytes al menos desde su
+// principio) se pasa de una vez, sin saltos que dependan de su largo ni de sus
+// letras; la busqueda en tiempo de compilacion y un texto cualquiera, byte a
+// byte.
+constexpr en_mayusculas a_mayusculas(const char* p, std::size_t n, std::size_t legibles) {
     en_mayusculas m;
-    const std::size_t n = t.size();
     if (n == 0 || n > en_mayusculas::LEGIBLES) return m;
     m.largo = n;
-    for (std::size_t i = 0; i < en_mayusculas::LEGIBLES; ++i) {
-        const char c = t[i < n ? i : n - 1];
-        const char g = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        m.buf[i] = i < n ? g : '\0';
+    if (!std::is_constant_evaluated() && legibles >= 8 && std::endian::native == std::endian::little) {
+        std::uint64_t x;
+        std::memcpy(&x, p, sizeof x);
+        // En memoria el byte i es el i-esimo menos significativo.
+        x = detalle_cpu12::mayusculas_de_ocho(x) & (~std::uint64_t{0} >> (64 - 8 * n));
+        std::memcpy(m.buf, &x, sizeof x);
+        return m;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = p[i];
+        m.buf[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     return m;
 }
@@ -261,18 +285,26 @@ static_assert(detalle_cpu12::NUM_FILAS + NUM_DIRECTIVAS_CPU12 < palabra_cpu12::N
 // busqueda de la tabla comun (es_token) sobre el texto en mayusculas, si no
 // esta alli una de las siete propias y, si tampoco, una directiva. Ningun
 // nombre de directiva es una mnemonica, asi que el orden no decide nada.
-constexpr palabra_cpu12 busca_palabra_cpu12(std::string_view texto) {
-    const en_mayusculas m = a_mayusculas(texto);
+namespace detalle_cpu12 {
+// Con el texto en escalares, que se pasan en registros: un texto_buscado
+// (24 bytes) iria por la pila, y leerlo tras escribirlo por partes esperaba.
+constexpr palabra_cpu12 busca_palabra(const char* p, std::size_t n, std::size_t legibles) {
+    const en_mayusculas m = a_mayusculas(p, n, legibles);
     if (m.largo == 0) return {};
-    if (const int i = es_token(m); i >= 0) return {detalle_cpu12::puesto_comun[static_cast<std::size_t>(i)]};
-    const std::uint64_t k = detalle_cpu12::clave_larga(m.texto());
+    if (const int i = es_token(m); i >= 0) return {puesto_comun[static_cast<std::size_t>(i)]};
+    const std::uint64_t k = clave_larga(m.texto());
     if (k == 0) return {};
-    for (std::size_t j = 0; j < detalle_cpu12::propias.size(); ++j)
-        if (detalle_cpu12::claves_propias[j] == k) return {detalle_cpu12::puesto_propio[j]};
+    for (std::size_t j = 0; j < propias.size(); ++j)
+        if (claves_propias[j] == k) return {puesto_propio[j]};
     for (std::size_t j = 0; j < directivas_cpu12.size(); ++j)
-        if (detalle_cpu12::claves_directivas[j] == k)
-            return {static_cast<std::uint16_t>(detalle_cpu12::NUM_FILAS + static_cast<std::size_t>(directivas_cpu12[j].d))};
+        if (claves_directivas[j] == k)
+            return {static_cast<std::uint16_t>(NUM_FILAS + static_cast<std::size_t>(directivas_cpu12[j].d))};
     return {};
+}
+}  // namespace detalle_cpu12
+
+constexpr palabra_cpu12 busca_palabra_cpu12(texto_buscado t) {
+    return detalle_cpu12::busca_palabra(t.texto.data(), t.texto.size(), t.legibles);
 }
 
 // busca_cpu12: la fila de la mnemonica escrita en cualquier caso, o nada.

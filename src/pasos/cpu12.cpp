@@ -893,14 +893,8 @@ bool analiza_linea_cpu12(estado_cpu12& e, linea_legible texto, campos_cpu12& cam
     std::optional<directiva_cpu12> d;
     if (c.token) {
         w.mnemonico = c.token->texto;
-        if (c.token_buscado) {
-            id = c.palabra_token.id();
-            d = c.palabra_token.dir();
-        } else {
-            const palabra_cpu12 k = busca_palabra_cpu12(c.token->texto);
-            id = k.id();
-            d = k.dir();
-        }
+        id = c.palabra_token.id();
+        d = c.palabra_token.dir();
         if (!id && !d) w.falla(INSTRUCCION_NO_VALIDA, c.token->columna, c.token->texto);
     }
     if (d == directiva_cpu12::EQU && !c.resto) {

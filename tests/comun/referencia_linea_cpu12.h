@@ -73,15 +73,9 @@ inline clase_palabra clasifica(std::string_view t) {
     return r;
 }
 
-// con_clase: el campo de mnemonica con lo que se sabe de su palabra.
-inline void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra& k) {
-    c.token = t;
-    // La division lo guarda en un solo entero; si este no dijera lo mismo que
-    // k, quedaria vacio y la comparacion con la division fallaria.
-    c.palabra_token = busca_palabra_cpu12(t.texto);
-    if (c.palabra_token.id() != k.id || c.palabra_token.dir() != k.d) c.palabra_token = {};
-    c.token_buscado = true;
-}
+// pon_token: el campo de mnemonica (lo que es su palabra se pone al final,
+// en divide_linea_cpu12, para todo campo de mnemonica).
+inline void pon_token(campos_cpu12& c, const campo_cpu12& t, const clase_palabra&) { c.token = t; }
 
 // campos_desde: mnemonica, operando y resto desde la palabra k.
 inline void campos_desde(const palabras& w, int k, campos_cpu12& c) {
@@ -99,7 +93,7 @@ inline void campos_desde(const palabras& w, int k, campos_cpu12& c) {
 
 }  // namespace detalle_linea_cpu12
 
-inline campos_cpu12 divide_linea_cpu12(std::string_view linea) {
+inline campos_cpu12 divide_sin_palabra(std::string_view linea) {
     using namespace detalle_linea_cpu12;
     campos_cpu12 c;
     std::size_t i = 0;
@@ -160,6 +154,16 @@ inline campos_cpu12 divide_linea_cpu12(std::string_view linea) {
     c.etiqueta = w.p[0];
     campos_desde(w, 1, c);
     pon_token(c, w.p[1], b);
+    return c;
+}
+
+
+// divide_linea_cpu12: los campos, y lo que es la palabra de la mnemonica,
+// buscada sobre una vista sin relleno (en mayusculas byte a byte): el
+// programa la busca en la linea, de ocho bytes en ocho.
+inline campos_cpu12 divide_linea_cpu12(std::string_view linea) {
+    campos_cpu12 c = divide_sin_palabra(linea);
+    if (c.token) c.palabra_token = busca_palabra_cpu12(c.token->texto);
     return c;
 }
 

@@ -5,11 +5,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "instrucciones/cpu12.h"
 #include "instrucciones/indexado_cpu12.h"
 #include "operandos/expresion.h"
 #include "operandos/lee_cpu12.h"
@@ -630,6 +632,26 @@ TEST(IndexadoCpu12, TransferenciasYBucles) {
     EXPECT_EQ(codifica_bucle(primitiva_bucle::TBEQ, R::D, 255), (trio{0x04, 0x44, 0xFF}));
     EXPECT_EQ(codifica_bucle(primitiva_bucle::TBNE, R::X, 0), (trio{0x04, 0x65, 0x00}));
     EXPECT_EQ(codifica_bucle(primitiva_bucle::IBEQ, R::Y, -1), (trio{0x04, 0x96, 0xFF}));
+}
+
+// Las mayusculas de ocho bytes a la vez, contra las de byte a byte: cada
+// valor de byte en cada puesto, entre vecinos que tambien son letras o no.
+TEST(PalabrasCpu12, MayusculasDeOchoBytes) {
+    const auto una = [](unsigned char c) {
+        return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    };
+    for (unsigned v = 0; v < 256; ++v)
+        for (unsigned vecino : {0u, 'a' - 1u, 'a' + 0u, 'z' + 0u, 'z' + 1u, 0x80u, 0xE1u, 0xFFu})
+            for (unsigned puesto = 0; puesto < 8; ++puesto) {
+                unsigned char b[8];
+                for (unsigned k = 0; k < 8; ++k) b[k] = static_cast<unsigned char>(k == puesto ? v : vecino);
+                std::uint64_t x;
+                std::memcpy(&x, b, 8);
+                x = detalle_cpu12::mayusculas_de_ocho(x);
+                unsigned char r[8];
+                std::memcpy(r, &x, 8);
+                for (unsigned k = 0; k < 8; ++k) ASSERT_EQ(r[k], una(b[k])) << v << " " << vecino << " " << puesto;
+            }
 }
 
 }  // namespace

@@ -416,7 +416,6 @@ TEST(DivisionDeLineaCpu12, IgualQueLaDeReferencia) {
         EXPECT_TRUE(igual(a.token, b.token));
         EXPECT_TRUE(igual(a.operando, b.operando));
         EXPECT_TRUE(igual(a.resto, b.resto));
-        EXPECT_EQ(a.token_buscado, b.token_buscado);
         EXPECT_EQ(a.palabra_token.valor, b.palabra_token.valor);
     }
 }
