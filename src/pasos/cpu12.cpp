@@ -155,10 +155,7 @@ struct bytes_instruccion {
         b |= static_cast<std::uint64_t>(x & 0xFFu) << (8 * n);
         ++n;
     }
-    void copia_en(std::vector<std::uint8_t>& v) const {
-        v.clear();
-        for (std::uint8_t i = 0; i < n; ++i) v.push_back(static_cast<std::uint8_t>(b >> (8 * i)));
-    }
+    void copia_en(bytes_linea& v) const { v.pon_ocho(b, n); }
     void pon16(std::uint32_t x) {
         pon(x >> 8);
         pon(x);
@@ -753,7 +750,7 @@ void datos(trabajo& w, bool palabras) {
         const std::string_view el = t.substr(i, f - i);
         const std::uint16_t col = static_cast<std::uint16_t>(w.col_operando + i);
         if (!palabras && es_texto(el)) {
-            if (w.e.codifica) w.l.bytes.insert(w.l.bytes.end(), el.begin() + 1, el.end() - 1);
+            if (w.e.codifica) w.l.bytes.anade(el.substr(1, el.size() - 2));
             tamano += static_cast<std::uint32_t>(el.size() - 2);
         } else {
             tamano += palabras ? 2 : 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuente/linea_cpu12.h"
+#include "pasos/bytes_linea.h"
 #include "operandos/diagnostico.h"
 #include "operandos/operando.h"
 #include "operandos/simbolos.h"
@@ -56,7 +57,7 @@ struct linea_cpu12 {
     std::int32_t direccion = 0;   // con la que se lista (la nueva en un ORG)
     clase_linea clase = clase_linea::NADA;
     std::uint8_t bytes_codigo = 0;  // los primeros de bytes que son el codigo de operacion
-    std::vector<std::uint8_t> bytes;  // lo que ensambla; vacio con errores
+    bytes_linea bytes;            // lo que ensambla; vacio con errores
     std::vector<diagnostico> faltas;  // una por falta, por su columna
     std::uint32_t tamano = 0;     // lo que avanza el contador
 };

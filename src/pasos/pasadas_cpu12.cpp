@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pasos/cpu12.h"
+#include "salida/archivo_dos.h"
 #include "salida/listado.h"
 #include "salida/listado_cpu12.h"
 #include "salida/mensajes_cpu12.h"
@@ -25,14 +26,14 @@ struct nivel {
 };
 
 // Lo que una pasada hace con cada linea y con los archivos que abre: nada en
-// las medidas; listar, informar y recoger en la final.
+// las medidas; listar, informar y recoger en la final (receptor_final). La
+// pasada lo recibe con su tipo concreto: sus llamadas en cada linea son
+// directas.
 struct receptor {
-    virtual ~receptor() = default;
-    virtual void linea(const linea_cpu12&, const campos_cpu12&, std::string_view /*archivo*/,
-                       std::int64_t /*numero*/) {}
-    virtual void entra(std::string_view /*ruta*/) {}
-    virtual void sale(std::string_view /*ruta*/) {}
-    virtual bool bien() const { return true; }
+    void linea(const linea_cpu12&, const campos_cpu12&, std::string_view /*archivo*/, std::int64_t /*numero*/) {}
+    void entra(std::string_view /*ruta*/) {}
+    void sale(std::string_view /*ruta*/) {}
+    bool bien() const { return true; }
 };
 
 // cadena: los archivos desde el nivel k hasta el de arriba y el nuevo,
@@ -115,8 +116,9 @@ void guarda(lineas_variables& v, bool variable, const linea_cpu12& l, linea_legi
 // pasada: lee la fuente entera (con sus inclusiones) hasta END o su final;
 // en la primera, guarda sus lineas variables. false si la fuente principal
 // no se pudo rebobinar o leer.
+template <class Receptor>
 bool pasada(lector_bloques& fuente, estado_cpu12& e, lineas_variables* guardadas, campos_cpu12& c,
-            linea_cpu12& l, const entorno_inclusiones& s, receptor& r) {
+            linea_cpu12& l, const entorno_inclusiones& s, Receptor& r) {
     const bool primera = guardadas != nullptr;
     if (!fuente.rebobina()) return false;
     empieza_pasada(e, primera);
@@ -188,30 +190,38 @@ bool asentado(const estado_cpu12& e, bool primera) {
 
 // La pasada final: cada linea al listado con sus faltas detras, cada falta a
 // los mensajes, y los bytes al objeto mientras no haya faltas.
-struct receptor_final final : receptor {
-    receptor_final(sumidero& listado, sumidero& mensajes, sumidero& objeto, resultado_final& r)
+template <class Listado, class Objeto>
+struct receptor_final {
+    receptor_final(Listado& listado, sumidero& mensajes, Objeto& objeto, resultado_final& r)
         : listado(listado), mensajes(mensajes), r(r), escritor(objeto) {
         rec.destino = &escritor;
     }
-    void linea(const linea_cpu12& l, const campos_cpu12& c, std::string_view archivo, std::int64_t numero) override {
-        if (c.token || c.etiqueta || l.faltas.empty()) escribe_linea_listado_cpu12(l, c, listado, texto);
+    void linea(const linea_cpu12& l, const campos_cpu12& c, std::string_view archivo, std::int64_t numero) {
+        // Casi todas las lineas no tienen faltas: eso se mira primero.
+        if (l.faltas.empty() || c.token || c.etiqueta) escribe_linea_listado_cpu12(l, c, listado, texto);
+        if (!l.faltas.empty()) [[unlikely]] informa(l, archivo, numero);
+        if (r.errores == 0 && !l.bytes.empty())
+            recolecta_bytes(rec, l.direccion, l.bytes, l.clase == clase_linea::INSTRUCCION);
+    }
+    // informa: cada falta de la linea, tras ella en el listado y en los
+    // mensajes. Aparte, fuera de linea: con sus textos, que solo se hacen con
+    // faltas, no carga el camino de las demas lineas.
+    [[gnu::noinline]] void informa(const linea_cpu12& l, std::string_view archivo, std::int64_t numero) {
         for (const diagnostico& d : l.faltas) {
             const std::string m = "ERROR: " + mensaje_de(d) + "\n";
             listado.escribe_linea("****\t" + m);
             mensajes.escribe_mensaje_con_razon(archivo, numero, m, razon_de(d));
             ++r.errores;
         }
-        if (r.errores == 0 && !l.bytes.empty())
-            recolecta_bytes(rec, l.direccion, l.bytes.data(), l.bytes.size(), l.clase == clase_linea::INSTRUCCION);
     }
-    void entra(std::string_view ruta) override { listado.escribe_linea("****\tINCLUDE " + std::string(ruta) + "\n"); }
-    void sale(std::string_view ruta) override { listado.escribe_linea("****\tFIN DE " + std::string(ruta) + "\n"); }
-    bool bien() const override { return listado.bien(); }
+    void entra(std::string_view ruta) { listado.escribe_linea("****\tINCLUDE " + std::string(ruta) + "\n"); }
+    void sale(std::string_view ruta) { listado.escribe_linea("****\tFIN DE " + std::string(ruta) + "\n"); }
+    bool bien() const { return listado.bien(); }
 
-    sumidero& listado;
+    Listado& listado;
     sumidero& mensajes;
     resultado_final& r;
-    escritor_s1<sumidero> escritor;
+    escritor_s1<Objeto> escritor;
     recoleccion rec;
     std::string texto;
 };
@@ -253,11 +263,12 @@ bool ensambladura_cpu12::mide(lector_bloques& fuente) {
     }
 }
 
-resultado_final ensambladura_cpu12::final_en(lector_bloques& fuente, sumidero& listado, sumidero& mensajes,
-                                             sumidero& objeto, std::string_view modulo) {
+template <class Listado, class Objeto>
+resultado_final ensambladura_cpu12::final_en(lector_bloques& fuente, Listado& listado, sumidero& mensajes,
+                                             Objeto& objeto, std::string_view modulo) {
     resultado_final r;
     r.pasadas = ++pasadas_;
-    receptor_final f{listado, mensajes, objeto, r};
+    receptor_final<Listado, Objeto> f{listado, mensajes, objeto, r};
     e_.codifica = true;
     std::string texto_s;
     registro_s0(modulo, texto_s);
@@ -279,5 +290,10 @@ resultado_final ensambladura_cpu12::final_en(lector_bloques& fuente, sumidero& l
     r.listado_bien = listado.bien();
     return r;
 }
+
+template resultado_final ensambladura_cpu12::final_en(lector_bloques&, escritor_dos&, sumidero&, escritor_dos&,
+                                                      std::string_view);
+template resultado_final ensambladura_cpu12::final_en(lector_bloques&, sumidero&, sumidero&, sumidero&,
+                                                      std::string_view);
 
 }  // namespace hc12

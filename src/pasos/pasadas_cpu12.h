@@ -4,6 +4,7 @@
 // (abridor_inclusiones).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "salida/sumidero.h"
 
 namespace hc12 {
+
+class escritor_dos;
 
 // La identidad de un archivo abierto (dispositivo y nodo, o lo que el
 // sistema de), que no depende del nombre con que se abrio.
@@ -79,14 +82,21 @@ public:
     explicit ensambladura_cpu12(entorno_inclusiones entorno = {}) : entorno_(std::move(entorno)) {}
     // mide: false si la fuente no se pudo leer o rebobinar.
     bool mide(lector_bloques& fuente);
-    // final: la pasada que lista, informa y recoge el objeto.
+    // final: la pasada que lista, informa y recoge el objeto. Sobre los
+    // archivos (el programa), con sus tipos: la reserva y el cierre de cada
+    // linea del listado y de cada S1 son entonces directas y en linea; sobre
+    // cualquier otro destino, por sumidero.
     template <class Listado, class Objeto>
     resultado_final final(lector_bloques& fuente, destinos<Listado, Objeto> d) {
-        return final_en(fuente, d.listado, d.mensajes, d.objeto, d.modulo);
+        if constexpr (std::same_as<Listado, escritor_dos> && std::same_as<Objeto, escritor_dos>)
+            return final_en<escritor_dos, escritor_dos>(fuente, d.listado, d.mensajes, d.objeto, d.modulo);
+        else
+            return final_en<sumidero, sumidero>(fuente, d.listado, d.mensajes, d.objeto, d.modulo);
     }
 
 private:
-    resultado_final final_en(lector_bloques& fuente, sumidero& listado, sumidero& mensajes, sumidero& objeto,
+    template <class Listado, class Objeto>
+    resultado_final final_en(lector_bloques& fuente, Listado& listado, sumidero& mensajes, Objeto& objeto,
                              std::string_view modulo);
 
     entorno_inclusiones entorno_;

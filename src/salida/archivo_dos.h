@@ -38,10 +38,12 @@ public:
         if (n + 2 <= static_cast<std::size_t>(tope_ - libre_)) return libre_;
         return reserva_tras_vaciar(n);
     }
+    // El fin se escribe por un puntero propio: una escritura por char*
+    // podria tocar libre_, que si no se volveria a leer y escribir.
     void cierra_linea(std::size_t k) override {
-        libre_ += k;
-        std::memcpy(libre_, "\r\n", 2);
-        libre_ += 2;
+        char* fin = libre_ + k;
+        std::memcpy(fin, "\r\n", 2);
+        libre_ = fin + 2;
     }
     bool bien() const override { return !error_; }
     // vacia: escribe lo que guarda el bufer; false si algo se perdio.

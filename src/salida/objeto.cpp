@@ -88,26 +88,35 @@ void termina_recoleccion(recoleccion& r) {
     if (r.destino) r.destino->recibe(r.actual);
 }
 
-}  // namespace hc12
-
-namespace hc12 {
-
-void recolecta_bytes(recoleccion& r, std::int32_t direccion, const std::uint8_t* bytes, std::size_t n, bool codigo) {
+void recolecta_bytes(recoleccion& r, std::int32_t direccion, const bytes_linea& bytes, bool codigo) {
+    std::size_t n = bytes.size();
     if (n == 0) return;
     if (codigo && !r.primero) {
         r.inicio = direccion;
         r.primero = true;
     }
-    std::uint32_t d = static_cast<std::uint32_t>(direccion);
-    for (std::size_t i = 0; i < n; ++i, ++d) {
-        const std::int32_t aqui = static_cast<std::int32_t>(d);
-        if (r.actual.cuenta == 0) r.actual.memoria = aqui;
-        else if (r.actual.cuenta >= BYTES_POR_REGISTRO || aqui != static_cast<std::int32_t>(static_cast<std::uint32_t>(r.actual.memoria) + static_cast<std::uint32_t>(r.actual.cuenta))) {
-            if (r.destino) r.destino->recibe(r.actual);
-            r.actual.memoria = aqui;
-            r.actual.cuenta = 0;
-        }
-        r.actual.bytes[r.actual.cuenta++] = bytes[i];
+    if (r.actual.cuenta == 0) r.actual.memoria = direccion;
+    else if (r.actual.cuenta >= BYTES_POR_REGISTRO || direccion != fin_registro(r)) abre_registro(r, direccion);
+    // Los de una instruccion (y casi todos los datos) caben en un trozo: se
+    // copian de una vez, y lo que pasa de 16 va al siguiente registro. Justo
+    // 16 aun no lo entregan: el registro espera al byte siguiente.
+    if (n <= bytes_linea::HOLGURA) {
+        static_assert(bytes_linea::HOLGURA <= TROZO_REGISTRO);
+        std::memcpy(r.actual.bytes.data() + r.actual.cuenta, bytes.data(), bytes_linea::HOLGURA);
+        r.actual.cuenta += n;
+        if (r.actual.cuenta > BYTES_POR_REGISTRO) pasa_al_siguiente(r);
+        return;
+    }
+    // Los mas largos, por tramos hasta llenar cada registro.
+    const std::uint8_t* p = bytes.data();
+    for (;;) {
+        const std::size_t k = std::min(n, BYTES_POR_REGISTRO - r.actual.cuenta);
+        std::memcpy(r.actual.bytes.data() + r.actual.cuenta, p, k);
+        r.actual.cuenta += k;
+        p += k;
+        n -= k;
+        if (n == 0) return;
+        abre_registro(r, fin_registro(r));
     }
 }
 

@@ -7,19 +7,26 @@
 // justo las cifras de estos bytes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "pasos/bytes_linea.h"
 #include "pasos/linea_lst.h"
 
 namespace hc12 {
 
 inline constexpr std::size_t BYTES_POR_REGISTRO = 16;
 
-// Sitio tras los bytes de un registro para los que la linea que lo llena
-// trae de mas: los de una linea se copian todos de una vez.
-inline constexpr std::size_t COLA_REGISTRO = MAX_BYTES_LINEA - 1;
+// Los bytes de una linea se copian al registro en un trozo de largo fijo:
+// los del registro de una linea del lenguaje por omision, o los que pueden
+// leerse de los de una linea del CPU12 de hasta ese largo.
+inline constexpr std::size_t TROZO_REGISTRO = std::max(MAX_BYTES_LINEA, bytes_linea::HOLGURA);
+
+// Sitio tras los bytes de un registro para lo que la linea que lo llena
+// trae de mas, o para lo que su trozo copia de mas.
+inline constexpr std::size_t COLA_REGISTRO = TROZO_REGISTRO - 1;
 
 // Un registro objeto: direccion de su primer byte y sus bytes (a lo sumo
 // BYTES_POR_REGISTRO; la cola es sitio de paso).
@@ -54,10 +61,11 @@ void termina_recoleccion(recoleccion& r);
 
 namespace hc12 {
 
-// recolecta_bytes: n bytes que empiezan en direccion, seguidos a los del
+// recolecta_bytes: los bytes, que empiezan en direccion, seguidos a los del
 // registro en curso si le siguen, en registros de 16 bytes (los datos no
-// forman registro propio). codigo: son de una instruccion (la primera da la
-// direccion de inicio).
-void recolecta_bytes(recoleccion& r, std::int32_t direccion, const std::uint8_t* bytes, std::size_t n, bool codigo);
+// forman registro propio). Un registro lleno se entrega cuando llega el
+// byte que ya no cabe en el. codigo: son de una instruccion (la primera da
+// la direccion de inicio).
+void recolecta_bytes(recoleccion& r, std::int32_t direccion, const bytes_linea& bytes, bool codigo);
 
 }  // namespace hc12

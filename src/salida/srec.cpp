@@ -41,10 +41,16 @@ char* formatea_s1(const reg& r, char* p) {
     const std::size_t n = r.cuenta;
     std::uint32_t suma = 0;
     p = pon_cabecera(p, '1', r.memoria, n, suma);
-    for (std::size_t i = 0; i < n; ++i) {
-        p = escribe_byte(p, r.bytes[i]);
-        suma += r.bytes[i];
-    }
+    const auto pon_bytes = [&](std::size_t k) {
+        for (std::size_t i = 0; i < k; ++i) {
+            p = escribe_byte(p, r.bytes[i]);
+            suma += r.bytes[i];
+        }
+    };
+    // Casi todos los registros van llenos: con su largo fijo, sin el salto
+    // por cada byte, cuyo fin se fallaba en cada registro.
+    if (n == BYTES_POR_REGISTRO) pon_bytes(BYTES_POR_REGISTRO);
+    else pon_bytes(n);
     return escribe_byte(p, ~suma & 0xFF);
 }
 
