@@ -50,24 +50,26 @@ static_assert(VENTANA % 16 == 0 && VENTANA <= 64 && VENTANA <= linea_legible::RE
 constexpr std::uint64_t LLENA = VENTANA == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << VENTANA) - 1;
 
 // Las mascaras de una ventana, un bit por byte desde su principio: lo que no
-// es blanco, y donde para una palabra (un blanco o un ";") o empieza un texto
-// entre comillas.
+// es blanco, donde para una palabra (un blanco o un ";") o empieza un texto
+// entre comillas, y las comillas.
 struct mascaras {
-    std::uint64_t no_blancos = 0, paradas = 0;
+    std::uint64_t no_blancos = 0, paradas = 0, comillas = 0;
 };
 
 #if defined(__SSE2__) && !defined(HC12_DIVISION_ESCALAR)
 mascaras clasifica_ventana(const char* q) {
-    std::uint64_t blancos = 0, paradas = 0;
+    std::uint64_t blancos = 0, paradas = 0, comillas = 0;
     for (std::size_t i = 0; i < VENTANA; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
         const auto igual = [v](char x) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(x)); };
         const __m128i b = _mm_or_si128(igual(' '), igual('\t'));
-        const __m128i p = _mm_or_si128(_mm_or_si128(b, igual(';')), _mm_or_si128(igual('\''), igual('"')));
+        const __m128i c = _mm_or_si128(igual('\''), igual('"'));
+        const __m128i p = _mm_or_si128(_mm_or_si128(b, igual(';')), c);
         blancos |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(b))} << i;
         paradas |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(p))} << i;
+        comillas |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(c))} << i;
     }
-    return {~blancos & LLENA, paradas};
+    return {~blancos & LLENA, paradas, comillas};
 }
 #else
 mascaras clasifica_ventana(const char* q) {
@@ -76,6 +78,7 @@ mascaras clasifica_ventana(const char* q) {
         const clase_caracter k = clase_de(q[i]);
         m.no_blancos |= std::uint64_t{k != clase_caracter::BLANCO} << i;
         m.paradas |= std::uint64_t{k != clase_caracter::OTRO} << i;
+        m.comillas |= std::uint64_t{k == clase_caracter::COMILLA} << i;
     }
     return m;
 }
@@ -97,7 +100,9 @@ public:
     const char* fin_de_palabra(const char* p) {
         for (;;) {
             p = primero<&mascaras::paradas>(p);
-            if (p == fin_ || clase_de(*p) != clase_caracter::COMILLA) return p;
+            // Una parada dentro de la linea esta en la ventana cargada: su
+            // bit de comilla dice si abre un texto, sin leer el byte.
+            if (p == fin_ || ((m_.comillas >> (p - base_)) & 1) == 0) return p;
             p = tras_comillas(p, fin_);
         }
     }
@@ -189,6 +194,16 @@ void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
     const char* p0 = r.salta_blancos(principio);
     if (!hay_palabra(p0, fin) || *p0 == '*') return;
     const char* const f0 = r.fin_de_palabra(p0);
+    // Los campos de las dos primeras palabras se hacen donde se guardan, de
+    // sus extremos: hechos antes en una variable, el compilador los dejaba en
+    // la pila escritos en dos partes y los copiaba de 16 bytes en 16, y cada
+    // copia esperaba a las dos escrituras.
+    const auto w0 = [&] { return campo(p0, f0); };
+    // La primera palabra se busca ya, antes de los saltos que dependen de la
+    // forma de la linea: un salto mal predicho no repite la busqueda, y su
+    // espera se solapa con la division de lo que sigue. Tras una etiqueta con
+    // dos puntos no se usa.
+    const palabra_cpu12 a = clasifica(w0());
     const char* const p1 = r.salta_blancos(f0);
     const bool hay1 = hay_palabra(p1, fin);
     if (f0 - p0 > 1 && f0[-1] == ':') {
@@ -205,34 +220,32 @@ void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
         if (hay_palabra(p3, fin)) c.resto = campo(p3, fin_util(p3, fin));
         return;
     }
-    const campo_cpu12 w0 = campo(p0, f0);
     if (!hay1) {
-        pon_token(c, w0);
+        pon_token(c, w0(), a);
         return;
     }
     const char* const f1 = r.fin_de_palabra(p1);
-    const campo_cpu12 w1 = campo(p1, f1);
+    const auto w1 = [&] { return campo(p1, f1); };
     const char* const p2 = r.salta_blancos(f1);
-    const palabra_cpu12 a = clasifica(w0);
     if (!hay_palabra(p2, fin)) {
         // LDAA MEM es una carga de MEM; end NOP y FIN END, una etiqueta y su
         // linea; ORG END, un ORG a la etiqueta END.
         if (!a.mnemonica()) {
-            const palabra_cpu12 b = clasifica(w1);
+            const palabra_cpu12 b = clasifica(w1());
             if (b.mnemonica() || (b.directiva() && !a.directiva())) {
-                c.etiqueta = w0;
-                pon_token(c, w1, b);
+                c.etiqueta = w0();
+                pon_token(c, w1(), b);
                 return;
             }
         }
-        pon_token(c, w0, a);
-        c.operando = w1;
+        pon_token(c, w0(), a);
+        c.operando = w1();
         return;
     }
-    const palabra_cpu12 b = clasifica(w1);
+    const palabra_cpu12 b = clasifica(w1());
     if (a.clave() && !b.clave()) {
-        pon_token(c, w0, a);
-        c.operando = w1;
+        pon_token(c, w0(), a);
+        c.operando = w1();
         // El resto acaba donde su ultima palabra: la tercera, si es la
         // ultima (con lo que tome una comilla sin pareja), o el final util.
         const char* const f2 = r.fin_de_palabra(p2);
@@ -240,8 +253,8 @@ void divide_linea_cpu12(linea_legible linea, campos_cpu12& c) {
         c.resto = campo(p2, hay_palabra(p3, fin) ? fin_util(p3, fin) : f2);
         return;
     }
-    c.etiqueta = w0;
-    pon_token(c, w1, b);
+    c.etiqueta = w0();
+    pon_token(c, w1(), b);
     const char* const f2 = r.fin_de_palabra(p2);
     c.operando = campo(p2, f2);
     const char* const p3 = r.salta_blancos(f2);

@@ -165,18 +165,6 @@ inline constexpr std::array<nombre_directiva, 16> directivas_cpu12 = {{
     {"INCLUDE", directiva_cpu12::INCLUDE},
 }};
 
-// en_mayusculas: una palabra de 1 a 8 caracteres pasada a mayusculas, en un
-// bufer de 8 bytes con ceros tras ella; vacia (largo 0) si no cabe. Sus
-// LEGIBLES dejan que es_token lea su clave de una vez.
-struct en_mayusculas {
-    static constexpr std::size_t LEGIBLES = 8;
-    char buf[LEGIBLES] = {};
-    std::size_t largo = 0;
-    constexpr const char* data() const { return buf; }
-    constexpr std::size_t size() const { return largo; }
-    constexpr std::string_view texto() const { return {buf, largo}; }
-};
-
 namespace detalle_cpu12 {
 // mayusculas_de_ocho: ocho bytes con cada minuscula de la a a la z pasada a
 // mayuscula, todos a la vez: a cada byte de 7 bits se le suma lo que lleva su
@@ -192,48 +180,7 @@ inline std::uint64_t mayusculas_de_ocho(std::uint64_t x) {
 }
 }  // namespace detalle_cpu12
 
-// a_mayusculas: la palabra de n bytes desde p en mayusculas, con ceros tras
-// ella. Una palabra de una linea (legibles, 8 bytes al menos desde su
-// principio) se pasa de una vez, sin saltos que dependan de su largo ni de sus
-// letras; la busqueda en tiempo de compilacion y un texto cualquiera, byte a
-// byte.
-constexpr en_mayusculas a_mayusculas(const char* p, std::size_t n, std::size_t legibles) {
-    en_mayusculas m;
-    if (n == 0 || n > en_mayusculas::LEGIBLES) return m;
-    m.largo = n;
-    if (!std::is_constant_evaluated() && legibles >= 8 && std::endian::native == std::endian::little) {
-        std::uint64_t x;
-        std::memcpy(&x, p, sizeof x);
-        // En memoria el byte i es el i-esimo menos significativo.
-        x = detalle_cpu12::mayusculas_de_ocho(x) & (~std::uint64_t{0} >> (64 - 8 * n));
-        std::memcpy(m.buf, &x, sizeof x);
-        return m;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = p[i];
-        m.buf[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return m;
-}
-
 namespace detalle_cpu12 {
-// El puesto en filas de cada mnemonica de la tabla comun y de cada propia.
-constexpr std::uint16_t puesto_de(std::string_view m) {
-    for (std::size_t k = 0; k < filas.size(); ++k)
-        if (filas[k].mnemonico == m) return static_cast<std::uint16_t>(k);
-    return 0;
-}
-inline constexpr std::array<std::uint16_t, NUM_INSTRUCCIONES> puesto_comun = [] {
-    std::array<std::uint16_t, NUM_INSTRUCCIONES> p{};
-    for (int i = 0; i < NUM_INSTRUCCIONES; ++i) p[static_cast<std::size_t>(i)] = puesto_de(tabins[i]);
-    return p;
-}();
-inline constexpr std::array<std::uint16_t, propias.size()> puesto_propio = [] {
-    std::array<std::uint16_t, propias.size()> p{};
-    for (std::size_t k = 0; k < propias.size(); ++k) p[k] = puesto_de(propias[k].mnemonico);
-    return p;
-}();
-
 // clave_larga: un texto de 1 a 7 caracteres en un entero: sus caracteres en
 // los bytes 0 a 6 y su largo en el 7, asi que textos distintos dan claves
 // distintas (tambien con un byte 0 dentro). Un texto de 8 da 0, la clave de
@@ -244,16 +191,6 @@ constexpr std::uint64_t clave_larga(std::string_view t) {
     for (std::size_t i = 0; i < t.size(); ++i) k |= static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])) << (8 * i);
     return k;
 }
-inline constexpr std::array<std::uint64_t, propias.size()> claves_propias = [] {
-    std::array<std::uint64_t, propias.size()> c{};
-    for (std::size_t k = 0; k < propias.size(); ++k) c[k] = clave_larga(propias[k].mnemonico);
-    return c;
-}();
-inline constexpr std::array<std::uint64_t, directivas_cpu12.size()> claves_directivas = [] {
-    std::array<std::uint64_t, directivas_cpu12.size()> c{};
-    for (std::size_t k = 0; k < directivas_cpu12.size(); ++k) c[k] = clave_larga(directivas_cpu12[k].nombre);
-    return c;
-}();
 }  // namespace detalle_cpu12
 
 inline constexpr std::size_t NUM_DIRECTIVAS_CPU12 = 10;
@@ -281,25 +218,133 @@ struct palabra_cpu12 {
 };
 static_assert(detalle_cpu12::NUM_FILAS + NUM_DIRECTIVAS_CPU12 < palabra_cpu12::NINGUNA);
 
-// busca_palabra_cpu12: lo que es la palabra escrita en cualquier caso: la
-// busqueda de la tabla comun (es_token) sobre el texto en mayusculas, si no
-// esta alli una de las siete propias y, si tampoco, una directiva. Ningun
-// nombre de directiva es una mnemonica, asi que el orden no decide nada.
 namespace detalle_cpu12 {
-// Con el texto en escalares, que se pasan en registros: un texto_buscado
-// (24 bytes) iria por la pila, y leerlo tras escribirlo por partes esperaba.
+// Todas las palabras del lenguaje completo con lo que son: cada fila por su
+// mnemonica y cada nombre de directiva.
+struct palabra_y_valor {
+    std::string_view nombre;
+    std::uint16_t valor = palabra_cpu12::NINGUNA;
+};
+inline constexpr std::size_t NUM_PALABRAS = NUM_FILAS + directivas_cpu12.size();
+inline constexpr std::array<palabra_y_valor, NUM_PALABRAS> palabras = [] {
+    std::array<palabra_y_valor, NUM_PALABRAS> t{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < NUM_FILAS; ++k) t[n++] = {filas[k].mnemonico, static_cast<std::uint16_t>(k)};
+    for (const nombre_directiva& d : directivas_cpu12)
+        t[n++] = {d.nombre, static_cast<std::uint16_t>(NUM_FILAS + static_cast<std::size_t>(d.d))};
+    return t;
+}();
+
+// Tabla de dispersion de las palabras por su clave_larga en mayusculas: cubos
+// de dos casillas, cada palabra en el cubo de su clave, con un multiplicador
+// elegido al compilar para que ningun cubo reciba mas de dos. Asi una
+// busqueda lee un cubo y compara sus dos claves, sin bucle de sondeo ni salto
+// por lo que encuentre: una etiqueta (que no es nada) cuesta lo mismo que una
+// mnemonica. Una casilla vacia lleva la clave 0, la de ningun texto de 1 a 7
+// caracteres (su byte 7 es el largo).
+inline constexpr std::size_t BITS_CUBO = 9;
+inline constexpr std::size_t CUBOS = std::size_t{1} << BITS_CUBO;
+constexpr std::size_t cubo(std::uint64_t k, std::uint64_t multiplicador) {
+    return static_cast<std::size_t>((k * multiplicador) >> (64 - BITS_CUBO));
+}
+
+// Los candidatos a multiplicador salen de una serie (splitmix64) hasta el
+// primero que deja cada cubo con dos palabras como mucho.
+constexpr bool cabe_en_cubos(std::uint64_t multiplicador) {
+    std::array<std::uint8_t, CUBOS> llenas{};
+    for (const palabra_y_valor& p : palabras)
+        if (++llenas[cubo(clave_larga(p.nombre), multiplicador)] > 2) return false;
+    return true;
+}
+inline constexpr std::uint64_t MULTIPLICADOR = [] {
+    std::uint64_t estado = 0;
+    for (;;) {
+        std::uint64_t z = (estado += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z = (z ^ (z >> 31)) | 1;
+        if (cabe_en_cubos(z)) return z;
+    }
+}();
+
+struct tabla_palabras {
+    std::array<std::uint64_t, 2 * CUBOS> claves{};
+    std::array<std::uint16_t, 2 * CUBOS> valores{};
+};
+inline constexpr tabla_palabras tabla = [] {
+    tabla_palabras t;
+    t.valores.fill(palabra_cpu12::NINGUNA);
+    for (const palabra_y_valor& p : palabras) {
+        const std::uint64_t k = clave_larga(p.nombre);
+        std::size_t c = 2 * cubo(k, MULTIPLICADOR);
+        if (t.claves[c] != 0) ++c;
+        t.claves[c] = k;
+        t.valores[c] = p.valor;
+    }
+    return t;
+}();
+
+// Cada palabra tiene una clave (de 1 a 7 caracteres) distinta de las demas, y
+// la tabla la guarda en su cubo.
+constexpr bool claves_distintas_y_en_su_cubo() {
+    for (std::size_t i = 0; i < palabras.size(); ++i) {
+        const std::uint64_t k = clave_larga(palabras[i].nombre);
+        if (k == 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (clave_larga(palabras[j].nombre) == k) return false;
+        const std::size_t c = 2 * cubo(k, MULTIPLICADOR);
+        const std::size_t en = tabla.claves[c] == k ? c : c + 1;
+        if (tabla.claves[en] != k || tabla.valores[en] != palabras[i].valor) return false;
+    }
+    return true;
+}
+static_assert(claves_distintas_y_en_su_cubo());
+
+// La clave en mayusculas de la palabra de n bytes desde p, o 0 si no tiene
+// de 1 a 7. Una palabra de una linea (legibles, 8 bytes al menos desde su
+// principio) se lee y se pasa a mayusculas de una vez, sin saltos que
+// dependan de su largo ni de sus letras; en tiempo de compilacion y en un
+// texto cualquiera, byte a byte.
+constexpr std::uint64_t clave_en_mayusculas(const char* p, std::size_t n, std::size_t legibles) {
+    const bool cabe = n - 1 < 7;
+    if (!std::is_constant_evaluated() && legibles >= 8 && std::endian::native == std::endian::little) {
+        std::uint64_t x;
+        std::memcpy(&x, p, sizeof x);
+        // En memoria el byte i es el i-esimo menos significativo. El largo
+        // que no cabe se descarta al final, sin salto: tambien las etiquetas
+        // largas pasan por aqui, mezcladas con las mnemonicas.
+        const std::uint64_t k = (mayusculas_de_ocho(x) & (~std::uint64_t{0} >> ((64 - 8 * n) & 63))) |
+                                static_cast<std::uint64_t>(n) << 56;
+        return k & (0 - static_cast<std::uint64_t>(cabe));
+    }
+    if (!cabe) return 0;
+    std::uint64_t k = static_cast<std::uint64_t>(n) << 56;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = p[i];
+        const char m = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        k |= static_cast<std::uint64_t>(static_cast<unsigned char>(m)) << (8 * i);
+    }
+    return k;
+}
+
+// busca_palabra: lo que es la palabra escrita en cualquier caso, con una
+// lectura del cubo de su clave. Las dos casillas se leen y se comparan a la
+// vez y su valor se elige con mascaras: un salto por la casilla en que esta
+// (la primera, la segunda o ninguna, en una etiqueta) se predecia mal. Las
+// claves son distintas, asi que coincide una casilla como mucho, salvo la
+// clave 0 en un cubo vacio, cuyas dos casillas valen NINGUNA. El texto llega
+// en escalares, que se pasan en registros: un texto_buscado (24 bytes) iria
+// por la pila, y leerlo tras escribirlo por partes esperaba. Un texto de
+// largo 0 o de mas de 7 da la clave 0, que no coincide con ninguna palabra.
 constexpr palabra_cpu12 busca_palabra(const char* p, std::size_t n, std::size_t legibles) {
-    const en_mayusculas m = a_mayusculas(p, n, legibles);
-    if (m.largo == 0) return {};
-    if (const int i = es_token(m); i >= 0) return {puesto_comun[static_cast<std::size_t>(i)]};
-    const std::uint64_t k = clave_larga(m.texto());
-    if (k == 0) return {};
-    for (std::size_t j = 0; j < propias.size(); ++j)
-        if (claves_propias[j] == k) return {puesto_propio[j]};
-    for (std::size_t j = 0; j < directivas_cpu12.size(); ++j)
-        if (claves_directivas[j] == k)
-            return {static_cast<std::uint16_t>(NUM_FILAS + static_cast<std::size_t>(directivas_cpu12[j].d))};
-    return {};
+    const std::uint64_t k = clave_en_mayusculas(p, n, legibles);
+    const std::size_t c = 2 * cubo(k, MULTIPLICADOR);
+    const auto si = [](bool b) { return static_cast<std::uint16_t>(0 - static_cast<unsigned>(b)); };
+    // Los valores, negados: donde no coincide ninguna queda 0, y negado, NINGUNA.
+    const auto negado = [](std::uint16_t v) { return static_cast<std::uint16_t>(~v); };
+    const std::uint16_t w = static_cast<std::uint16_t>((negado(tabla.valores[c]) & si(tabla.claves[c] == k)) |
+                                                       (negado(tabla.valores[c + 1]) & si(tabla.claves[c + 1] == k)));
+    return {negado(w)};
 }
 }  // namespace detalle_cpu12
 
@@ -321,6 +366,27 @@ constexpr bool directivas_sin_mnemonica() {
     return true;
 }
 static_assert(directivas_sin_mnemonica());
+
+// Cada palabra se encuentra a si misma, en mayusculas y en minusculas, y no
+// con un caracter de mas (que ningun nombre lleva).
+constexpr bool cada_palabra_se_encuentra() {
+    for (const detalle_cpu12::palabra_y_valor& p : detalle_cpu12::palabras) {
+        char minusculas[8] = {}, larga[8] = {};
+        for (std::size_t i = 0; i < p.nombre.size(); ++i) {
+            const char c = p.nombre[i];
+            minusculas[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            larga[i] = c;
+        }
+        larga[p.nombre.size()] = '_';
+        if (busca_palabra_cpu12(p.nombre).valor != p.valor) return false;
+        if (busca_palabra_cpu12(std::string_view(minusculas, p.nombre.size())).valor != p.valor) return false;
+        if (busca_palabra_cpu12(std::string_view(larga, p.nombre.size() + 1)).clave()) return false;
+    }
+    return true;
+}
+static_assert(cada_palabra_se_encuentra());
+static_assert(!busca_palabra_cpu12("ETIQ").clave() && !busca_palabra_cpu12("BUCLE").clave() &&
+              !busca_palabra_cpu12("DC.").clave() && !busca_palabra_cpu12("LDA").clave());
 
 static_assert(busca_cpu12("ldaa") && fila_de(*busca_cpu12("LDAA")).celda[COL_INM]->valor == 0x86);
 static_assert(fila_de(*busca_cpu12("movw")).forma == esquema::MOVER);

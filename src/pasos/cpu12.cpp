@@ -35,8 +35,6 @@ struct trabajo {
     estado_cpu12& e;
     const campos_cpu12& c;
     linea_cpu12& l;
-    std::string_view mnemonico{};  // como se escribio
-    std::string_view operando{};   // el campo entero, como se escribio
     std::uint16_t col_operando = 0;
     // depende: algun operando nombra un simbolo o "*", asi que su valor
     // puede cambiar de una medida a otra.
@@ -50,6 +48,12 @@ struct trabajo {
     // una forma de tamano fijo (#TABLA, una rama, DC.W FIN) solo cambia de
     // valor, y con un valor fuera de rango la linea ocupa lo mismo.
     bool variable = false;
+
+    // operando: el campo entero, como se escribio, leido de los campos cada
+    // vez. Copiarlo al empezar la linea leia de una vez los 16 bytes que la
+    // division acababa de escribir en dos partes, y esa lectura esperaba a
+    // que las dos escrituras llegaran a la memoria.
+    std::string_view operando() const { return c.operando ? c.operando->texto : std::string_view{}; }
 
     void falla(const diagnostico& d) { l.faltas.push_back(d); }
     void falla(falta f, std::uint16_t col, std::string_view t = {}, std::int64_t n = 0, std::int64_t n2 = 0,
@@ -225,7 +229,7 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
         w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
         return false;
     }
-    const std::string_view t = w.operando;
+    const std::string_view t = w.operando();
     const contexto_expresion c = contexto(w.e, w.l.direccion);
     std::size_t p = 0;
     while (true) {
@@ -287,7 +291,10 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
 }
 
 // no_permitido: la forma del operando no es de esta instruccion.
-void no_permitido(trabajo& w) { w.falla(MODO_NO_PERMITIDO, w.col_operando, w.mnemonico, 0, 0, w.operando); }
+void no_permitido(trabajo& w) {
+    const std::string_view mnemonico = w.c.token ? w.c.token->texto : std::string_view{};
+    w.falla(MODO_NO_PERMITIDO, w.col_operando, mnemonico, 0, 0, w.operando());
+}
 
 // ---------------------------------------------------------------------------
 // Operandos de memoria: direccion o indexado.
@@ -489,7 +496,7 @@ bool general(trabajo& w, const fila_cpu12& f, const operando& o, bytes_instrucci
 // escrito: el texto de un operando tal como se escribio, hasta la coma que
 // lo sigue.
 std::string_view escrito(const trabajo& w, const operando& o) {
-    const std::string_view t = w.operando.substr(static_cast<std::size_t>(o.columna - w.col_operando));
+    const std::string_view t = w.operando().substr(static_cast<std::size_t>(o.columna - w.col_operando));
     return t.substr(0, t.find(','));
 }
 
@@ -518,7 +525,7 @@ bool de_transferencia(trabajo& w, const fila_cpu12& f, const lista_operandos& li
         const bool de = a == registro_cpu::A || a == registro_cpu::B || a == registro_cpu::CCR;
         const bool a16 = z == registro_cpu::D || z == registro_cpu::X || z == registro_cpu::Y || z == registro_cpu::SP;
         if (!de || !a16) {
-            w.falla(PAREJA_NO_VALIDA, w.col_operando, w.operando);
+            w.falla(PAREJA_NO_VALIDA, w.col_operando, w.operando());
             return false;
         }
     }
@@ -698,7 +705,7 @@ bool valor_anterior(trabajo& w, std::int32_t& v) {
         return false;
     }
     valor_operando_t x;
-    if (!expresion_entera(w, w.operando, w.col_operando, true, x)) return false;
+    if (!expresion_entera(w, w.operando(), w.col_operando, true, x)) return false;
     if (!x.conocido) {
         const simbolo* s = w.e.simbolos.busca(x.sin_valor);
         w.falla(s ? NOMBRE_NO_DEFINIDO_ANTES : ETIQUETA_NO_DEFINIDA, w.col_operando, x.sin_valor);
@@ -742,7 +749,7 @@ void datos(trabajo& w, bool palabras) {
         w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
         return;
     }
-    const std::string_view t = w.operando;
+    const std::string_view t = w.operando();
     std::uint32_t tamano = 0;
     bool ok = true;
     for (std::size_t i = 0;;) {
@@ -808,7 +815,7 @@ void de_directiva(trabajo& w, directiva_cpu12 d) {
         case directiva_cpu12::INCLUDE: {
             w.l.clase = clase_linea::INCLUSION;
             if (!w.c.operando) return w.falla(FALTA_EL_OPERANDO, w.c.token->columna);
-            const std::string_view t = w.operando;
+            const std::string_view t = w.operando();
             // Un nombre entre comillas, y no vacio.
             if (t.size() < 3 || (t[0] != '"' && t[0] != '\'') || t.back() != t[0])
                 return w.falla(OPERANDO_NO_VALIDO, w.col_operando, t);
@@ -882,14 +889,10 @@ bool analiza_linea_cpu12(estado_cpu12& e, linea_legible texto, campos_cpu12& cam
     l.tamano = 0;
     trabajo w{e, campos, l};
     const campos_cpu12& c = campos;
-    if (c.operando) {
-        w.operando = c.operando->texto;
-        w.col_operando = c.operando->columna;
-    }
+    if (c.operando) w.col_operando = c.operando->columna;
     std::optional<id_cpu12> id;
     std::optional<directiva_cpu12> d;
     if (c.token) {
-        w.mnemonico = c.token->texto;
         id = c.palabra_token.id();
         d = c.palabra_token.dir();
         if (!id && !d) w.falla(INSTRUCCION_NO_VALIDA, c.token->columna, c.token->texto);

@@ -15,6 +15,8 @@
 #include "instrucciones/indexado_cpu12.h"
 #include "operandos/expresion.h"
 #include "operandos/lee_cpu12.h"
+#include "../comun/aleatorio.h"
+#include "../comun/referencia_palabras_cpu12.h"
 
 namespace hc12 {
 namespace {
@@ -652,6 +654,63 @@ TEST(PalabrasCpu12, MayusculasDeOchoBytes) {
                 std::memcpy(r, &x, 8);
                 for (unsigned k = 0; k < 8; ++k) ASSERT_EQ(r[k], una(b[k])) << v << " " << vecino << " " << puesto;
             }
+}
+
+// Una palabra como la da una linea: tras su principio pueden leerse 16 bytes.
+struct de_linea {
+    static constexpr std::size_t LEGIBLES = 16;
+    std::string_view texto;
+    const char* data() const { return texto.data(); }
+    std::size_t size() const { return texto.size(); }
+};
+
+// La busqueda de una sola tabla contra la de etapas, sobre cada palabra en
+// varias cajas, sus vecinas que no lo son y textos al azar: leida de una
+// linea (ocho bytes de una vez, con bytes cualesquiera tras ella) y de un
+// texto suelto (byte a byte).
+TEST(PalabrasCpu12, IgualQueLaBusquedaPorEtapas) {
+    prueba::azar azar(1212);
+    const std::string relleno = "aZz;' \t\"\xff\x80.0ldaaINCLUDE";
+    std::size_t encontradas = 0;
+    const auto compara = [&](const std::string& t) {
+        SCOPED_TRACE(t);
+        const palabra_cpu12 esperada = ::hc12::referencia::busca_palabra_cpu12(t);
+        encontradas += esperada.clave();
+        EXPECT_EQ(busca_palabra_cpu12(std::string_view(t)).valor, esperada.valor);
+        std::string bufer = t;
+        while (bufer.size() < t.size() + de_linea::LEGIBLES) bufer += relleno[azar(relleno.size())];
+        EXPECT_EQ(busca_palabra_cpu12(de_linea{std::string_view(bufer).substr(0, t.size())}).valor, esperada.valor);
+    };
+    std::vector<std::string> nombres;
+    for (const fila_cpu12& f : detalle_cpu12::filas) nombres.emplace_back(f.mnemonico);
+    for (const nombre_directiva& d : directivas_cpu12) nombres.emplace_back(d.nombre);
+    for (const std::string& n : nombres) {
+        std::string minusculas = n, alternas = n, al_azar = n;
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            const auto baja = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+            minusculas[i] = baja(n[i]);
+            if (i % 2 == 1) alternas[i] = baja(n[i]);
+            if (azar(2) == 0) al_azar[i] = baja(n[i]);
+        }
+        for (const std::string& t : {n, minusculas, alternas, al_azar}) {
+            compara(t);
+            compara(t + "A");
+            compara(t + std::string(1, '\0'));
+            compara(t.substr(0, t.size() - 1));
+            compara(t.substr(1));
+            std::string cambiada = t;
+            cambiada[azar(t.size())] ^= static_cast<char>(1u << azar(8));
+            compara(cambiada);
+        }
+    }
+    const std::string letras = "ABCDEFGHILMNOPQRSTUVWXYabcdeilmnorstuvwxy.0123_@[`{\x80\xc1\xe1\xff";
+    for (int k = 0; k < 200000; ++k) {
+        std::string t(azar(11), ' ');
+        for (char& c : t) c = azar(40) == 0 ? '\0' : letras[azar(letras.size())];
+        compara(t);
+    }
+    // Las palabras mismas, al menos, se han encontrado.
+    EXPECT_GE(encontradas, 4 * nombres.size());
 }
 
 }  // namespace
