@@ -285,13 +285,15 @@ inline constexpr tabla_palabras tabla = [] {
 }();
 
 // Cada palabra tiene una clave (de 1 a 7 caracteres) distinta de las demas, y
-// la tabla la guarda en su cubo.
+// la tabla la guarda en su cubo. Dos claves iguales irian al mismo cubo: basta
+// con mirar que las dos casillas de cada uno no repiten clave (sin comparar
+// todas las parejas, que pasaria del limite de pasos de algun compilador).
 constexpr bool claves_distintas_y_en_su_cubo() {
+    for (std::size_t c = 0; c < CUBOS; ++c)
+        if (tabla.claves[2 * c] != 0 && tabla.claves[2 * c] == tabla.claves[2 * c + 1]) return false;
     for (std::size_t i = 0; i < palabras.size(); ++i) {
         const std::uint64_t k = clave_larga(palabras[i].nombre);
         if (k == 0) return false;
-        for (std::size_t j = 0; j < i; ++j)
-            if (clave_larga(palabras[j].nombre) == k) return false;
         const std::size_t c = 2 * cubo(k, MULTIPLICADOR);
         const std::size_t en = tabla.claves[c] == k ? c : c + 1;
         if (tabla.claves[en] != k || tabla.valores[en] != palabras[i].valor) return false;
