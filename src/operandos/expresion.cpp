@@ -72,6 +72,40 @@ constexpr bool es_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && 
 constexpr bool es_cifra(char c) { return c >= '0' && c <= '9'; }
 constexpr bool de_nombre(char c) { return es_letra(c) || es_cifra(c) || c == '_'; }
 
+// Que empieza con el primer caracter de un termino, y en un literal su base:
+// una tabla en lugar de una cadena de comparaciones por caracter. UNARIO
+// (+ - ~) no empieza ningun termino: va delante de el.
+enum class inicio : std::uint8_t { LITERAL, NOMBRE, ASTERISCO, COMILLA, UNARIO, OTRO };
+struct inicio_termino {
+    inicio clase;
+    std::uint8_t base;  // en LITERAL
+};
+
+inline constexpr std::array<inicio_termino, 256> inicios = [] {
+    std::array<inicio_termino, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const char x = static_cast<char>(c);
+        inicio_termino& e = t[static_cast<std::size_t>(c)];
+        e = {inicio::OTRO, 0};
+        if (es_cifra(x)) e = {inicio::LITERAL, 10};
+        else if (es_letra(x) || x == '_') e = {inicio::NOMBRE, 0};
+        else if (x == '$') e = {inicio::LITERAL, 16};
+        else if (x == '%') e = {inicio::LITERAL, 2};
+        else if (x == '@') e = {inicio::LITERAL, 8};
+        else if (x == '*') e = {inicio::ASTERISCO, 0};
+        else if (x == '\'' || x == '"') e = {inicio::COMILLA, 0};
+        else if (x == '+' || x == '-' || x == '~') e = {inicio::UNARIO, 0};
+    }
+    return t;
+}();
+static_assert(inicios['7'].clase == inicio::LITERAL && inicios['7'].base == 10);
+static_assert(inicios['$'].base == 16 && inicios['%'].base == 2 && inicios['@'].base == 8);
+static_assert(inicios['_'].clase == inicio::NOMBRE && inicios['z'].clase == inicio::NOMBRE);
+static_assert(inicios['"'].clase == inicio::COMILLA && inicios['-'].clase == inicio::UNARIO);
+static_assert(inicios['~'].clase == inicio::UNARIO && inicios['('].clase == inicio::OTRO);
+constexpr inicio_termino inicio_de(char c) { return inicios[static_cast<unsigned char>(c)]; }
+constexpr bool es_unario(char c) { return inicio_de(c).clase == inicio::UNARIO; }
+
 constexpr bool cabe_en_int32(std::int64_t v) {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
 }
@@ -90,15 +124,18 @@ constexpr std::uint16_t columna_de(std::size_t pos) {
 // pilas: estas viven en el marco de sigue(), al que solo se entra cuando tras
 // el primer termino viene un operador, o cuando la expresion empieza por un
 // parentesis. El termino se lee en los dos casos con el mismo lee_termino.
+// evalua va en linea dentro de evalua_expresion, que no se pone en linea en
+// quien la llama: asi el texto y el contexto llegan en registros en lugar de
+// leerse de un evaluador guardado en el marco de quien llama.
 class evaluador {
 public:
     evaluador(std::string_view texto, const contexto_expresion& c, resultado_expresion& r)
         : t_(texto), c_(c), r_(r) {}
 
-    void evalua(std::size_t desde) {
+    [[gnu::always_inline]] void evalua(std::size_t desde) {
         std::size_t i = desde;
         const std::size_t n = t_.size();
-        while (i < n && (t_[i] == '+' || t_[i] == '-' || t_[i] == '~')) ++i;
+        while (i < n && es_unario(t_[i])) ++i;
         if (i >= n || t_[i] == '(') return sigue(desde, nullptr);
         valor_parcial v;
         const std::size_t fin_unarios = i;
@@ -137,7 +174,7 @@ private:
         for (;;) {
             if (espera_termino) {
                 const std::size_t ini = i;
-                while (i < n && (t_[i] == '+' || t_[i] == '-' || t_[i] == '~')) ++i;
+                while (i < n && es_unario(t_[i])) ++i;
                 if (i > ini) empuja({operador::UNARIOS, ini, i});
                 if (i >= n) return sintaxis(i);
                 if (t_[i] == '(') {
@@ -236,9 +273,10 @@ private:
         const std::size_t n = t_.size();
         const std::size_t ini = i;
         const char c = t_[i];
-        if (c == '$' || c == '%' || c == '@' || es_cifra(c)) {
-            const unsigned base = c == '$' ? 16 : c == '%' ? 2 : c == '@' ? 8 : 10;
-            if (!es_cifra(c)) ++i;  // el prefijo
+        const inicio_termino que = inicio_de(c);
+        if (que.clase == inicio::LITERAL) {
+            const unsigned base = que.base;
+            i += base != 10;  // el prefijo
             const std::size_t cifras = i;
             std::uint64_t v = 0;
             bool cabe = true;
@@ -259,13 +297,13 @@ private:
             x = {reduce_a_32(static_cast<std::int64_t>(v)), true};
             return true;
         }
-        if (c == '*') {
+        if (que.clase == inicio::ASTERISCO) {
             ++i;
             r_.variable = true;
             x = {c_.direccion_linea, true};
             return true;
         }
-        if (c == '\'' || c == '"') {
+        if (que.clase == inicio::COMILLA) {
             const std::size_t cierre = t_.find(c, i + 1);
             if (cierre == std::string_view::npos) {
                 falla(falta::TEXTO_SIN_CERRAR, ini, t_.substr(ini));
@@ -284,7 +322,7 @@ private:
             x = {static_cast<unsigned char>(t_[ini + 1]), true};
             return true;
         }
-        if (es_letra(c) || c == '_') {
+        if (que.clase == inicio::NOMBRE) {
             while (i < n && de_nombre(t_[i])) ++i;
             const std::string_view nombre = t_.substr(ini, i - ini);
             std::optional<std::int32_t> v;
@@ -362,8 +400,8 @@ private:
 
 }  // namespace
 
-resultado_expresion evalua_expresion(std::string_view texto, std::size_t desde,
-                                     const contexto_expresion& c) {
+[[gnu::noinline]] resultado_expresion evalua_expresion(std::string_view texto, std::size_t desde,
+                                                      const contexto_expresion& c) {
     resultado_expresion r;
     evaluador(texto, c, r).evalua(std::min(desde, texto.size()));
     return r;

@@ -34,7 +34,11 @@ struct contexto_expresion {
 struct resultado_expresion {
     resultado_expresion() noexcept {}
     bool error = false;
-    diagnostico falla{};
+    // La falta, escrita solo con error (y solo entonces se lee): sin ella, un
+    // resultado no escribe sus 56 bytes en cada expresion.
+    union {
+        diagnostico falla;
+    };
     std::int32_t valor = 0;
     bool conocido = true;
     std::string_view desconocido{};

@@ -44,23 +44,28 @@ constexpr bool termina_registro(std::string_view campo, std::size_t pos, std::st
 // final o de uno de los terminadores; con_pcr false no acepta PCR.
 registro_indice busca_indice(std::string_view campo, std::size_t pos, std::string_view terminadores,
                              bool con_pcr = true) {
-    struct nombre_indice { std::string_view nombre; registro_cpu registro; bool pcr; };
-    static constexpr nombre_indice nombres[] = {
-        {"PCR", registro_cpu::PC, true}, {"SP", registro_cpu::SP, false}, {"PC", registro_cpu::PC, false},
-        {"X", registro_cpu::X, false},   {"Y", registro_cpu::Y, false},
+    const std::size_t n = campo.size();
+    if (pos >= n) return {};
+    // La primera letra dice cual puede ser; solo P tiene dos (PCR y PC).
+    const auto letra = [&](std::size_t k, char c) { return pos + k < n && mayuscula(campo[pos + k]) == c; };
+    const auto es = [&](registro_cpu reg, bool pcr, std::size_t largo) -> registro_indice {
+        if (!termina_registro(campo, pos + largo, terminadores)) return {};
+        return {true, reg, pcr, largo};
     };
-    if (pos >= campo.size()) return {};
-    // La primera letra descarta casi todos los nombres sin mirar el resto.
-    const char primera = mayuscula(campo[pos]);
-    for (const nombre_indice& n : nombres) {
-        if (n.nombre[0] != primera) continue;
-        if (n.pcr && !con_pcr) continue;
-        if (pos + n.nombre.size() > campo.size()) continue;
-        if (!igual_sin_caja(campo.substr(pos, n.nombre.size()), n.nombre)) continue;
-        if (!termina_registro(campo, pos + n.nombre.size(), terminadores)) continue;
-        return {true, n.registro, n.pcr, n.nombre.size()};
+    switch (mayuscula(campo[pos])) {
+        case 'X': return es(registro_cpu::X, false, 1);
+        case 'Y': return es(registro_cpu::Y, false, 1);
+        case 'S': return letra(1, 'P') ? es(registro_cpu::SP, false, 2) : registro_indice{};
+        case 'P': {
+            if (!letra(1, 'C')) return {};
+            if (con_pcr && letra(2, 'R')) {
+                const registro_indice r = es(registro_cpu::PC, true, 3);
+                if (r.hay) return r;
+            }
+            return es(registro_cpu::PC, false, 2);
+        }
+        default: return {};
     }
-    return {};
 }
 
 // hasta_separador: el texto desde pos hasta el primero de los separadores
@@ -68,6 +73,15 @@ registro_indice busca_indice(std::string_view campo, std::size_t pos, std::strin
 std::string_view hasta_separador(std::string_view campo, std::size_t pos, std::string_view separadores) {
     const std::size_t fin = std::min(campo.find_first_of(separadores, pos), campo.size());
     return campo.substr(pos, fin - pos);
+}
+
+// nombre_de: el primer nombre sin valor de e, leido por sus dos mitades:
+// evalua_expresion las escribe por separado, y una sola carga de 16 bytes
+// esperaria a que las dos salgan del almacen.
+std::string_view nombre_de(const resultado_expresion& e) {
+    const char* const datos = e.desconocido.data();
+    const std::size_t largo = e.desconocido.size();
+    return {datos, largo};
 }
 
 // Las lecturas escriben en la lectura r de lee_operando_cpu12, que la
@@ -80,6 +94,7 @@ void con_falta(lectura_operando& r, operando& op, falta f, std::string_view text
     r = {};
     op = {};
     r.error = true;
+    r.falla = diagnostico{};
     r.falla.tipo = f;
     r.falla.columna = columna_de(pos);
     r.falla.texto = texto;
@@ -99,7 +114,7 @@ void de_expresion(lectura_operando& r, operando& op, const resultado_expresion& 
     op = {};
     r.error = true;
     r.falla = e.falla;
-    r.desconocido = e.desconocido;
+    r.desconocido = nombre_de(e);
     r.variable = e.variable;
     r.fin = e.fin;
 }
@@ -113,9 +128,12 @@ bool termina_operando(std::string_view campo, std::size_t pos) { return pos >= c
 // obligatorio: la coma no puede separar operandos (",r": no hay nada antes),
 // asi que lo que no sea un registro indice es un registro no valido. Si no es
 // obligatorio y no hay registro, op.tipo queda NINGUNO.
-void lee_indice(lectura_operando& r, operando& op, std::string_view campo, std::size_t pos, valor_operando_t v, bool obligatorio) {
+template <bool obligatorio>
+void lee_indice(lectura_operando& r, operando& op, std::string_view campo, std::size_t pos, std::int32_t numero,
+                bool conocido) {
     operando_indexado& ix = op.indexado;
-    ix.desplazamiento = v;
+    ix.desplazamiento.numero = numero;
+    ix.desplazamiento.conocido = conocido;
     const auto falta_registro = [&]() {
         const std::string_view texto = hasta_separador(campo, pos, ",");
         if (texto.empty()) return no_valido(r, op, campo, pos);
@@ -159,7 +177,7 @@ void lee_inmediato(lectura_operando& r, operando& op, std::string_view campo, st
     if (!termina_operando(campo, e.fin)) return no_valido(r, op, campo, e.fin);
     op.tipo = tipo_operando::INMEDIATO;
     op.valor = {e.valor, e.conocido};
-    r.desconocido = e.desconocido;
+    r.desconocido = nombre_de(e);
     r.variable = e.variable;
     r.fin = e.fin;
 }
@@ -177,7 +195,7 @@ void lee_indirecto(lectura_operando& r, operando& op, std::string_view campo, st
         if (e.fin >= campo.size() || campo[e.fin] != ',') return no_valido(r, op, campo, e.fin);
         ix.tipo = tipo_indexado::INDIRECTO;
         ix.desplazamiento = {e.valor, e.conocido};
-        r.desconocido = e.desconocido;
+        r.desconocido = nombre_de(e);
         r.variable = e.variable;
         pos = e.fin + 1;
     }
@@ -213,15 +231,15 @@ void lee_direccion(lectura_operando& r, operando& op, std::string_view campo, st
     const resultado_expresion e = evalua_expresion(campo, desde, c);
     if (e.error) return de_expresion(r, op, e);
     if (!termina_operando(campo, e.fin)) return no_valido(r, op, campo, e.fin);
-    const valor_operando_t v{e.valor, e.conocido};
-    if (e.fin < campo.size()) lee_indice(r, op, campo, e.fin + 1, v, false);
+    if (e.fin < campo.size()) lee_indice<false>(r, op, campo, e.fin + 1, e.valor, e.conocido);
     if (r.error) return;
     if (op.tipo == tipo_operando::NINGUNO) {
         op.tipo = tipo_operando::DIRECCION;
-        op.valor = v;
+        op.valor.numero = e.valor;
+        op.valor.conocido = e.conocido;
         r.fin = e.fin;
     }
-    r.desconocido = e.desconocido;
+    r.desconocido = nombre_de(e);
     r.variable = e.variable;
 }
 
@@ -230,7 +248,7 @@ void lee_operando(lectura_operando& r, operando& op, std::string_view campo, std
     const char primero = campo[desde];
     if (primero == '#') return lee_inmediato(r, op, campo, desde, c);
     if (primero == '[') return lee_indirecto(r, op, campo, desde, c);
-    if (primero == ',') return lee_indice(r, op, campo, desde + 1, {0, true}, true);
+    if (primero == ',') return lee_indice<true>(r, op, campo, desde + 1, 0, true);
     // Donde va un registro se lee un registro: "A,X" es siempre el
     // acumulador, aunque haya una etiqueta que se llame A.
     const char acc = mayuscula(primero);
@@ -246,7 +264,15 @@ void lee_operando(lectura_operando& r, operando& op, std::string_view campo, std
 lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde, const contexto_expresion& c,
                                     operando& op) {
     lectura_operando r;
-    op = {};
+    // Sin vaciar el operando entero: cada forma escribe lo que de ella se lee
+    // (el valor en INMEDIATO y DIRECCION, el indexado en INDEXADO), y el
+    // nombre sin valor lo pone quien llama. Aqui solo lo que una forma puede
+    // dejar sin escribir: el tipo (NINGUNO si no hay indexado tras una
+    // direccion), el acumulador y un desplazamiento 0 conocido ([D,r], A,r).
+    op.tipo = tipo_operando::NINGUNO;
+    op.indexado.acumulador = registro_cpu::A;
+    op.indexado.desplazamiento.numero = 0;
+    op.indexado.desplazamiento.conocido = true;
     lee_operando(r, op, campo, desde, c);
     if (!r.error) op.columna = columna_de(desde);
     return r;

@@ -23,7 +23,10 @@ namespace hc12 {
 struct lectura_operando {
     lectura_operando() noexcept {}
     bool error = false;
-    diagnostico falla{};
+    // La falta, escrita solo con error (y solo entonces se lee).
+    union {
+        diagnostico falla;
+    };
     std::string_view desconocido{};
     bool variable = false;  // alguna de sus expresiones nombro un simbolo o "*"
     std::size_t fin = 0;
@@ -43,8 +46,10 @@ struct lectura_operando {
 // o "]") o "+r"/"-r"; si no, separa operandos y la lectura se detiene en ella.
 // Un campo vacio desde `desde` es OPERANDO_NO_VALIDO.
 // El operando leido va a op, que suele ser su puesto en la lista de la
-// instruccion: asi no se copia entero de una lectura a la lista. Con error,
-// op queda vacio.
+// instruccion: asi no se copia entero de una lectura a la lista. Solo se
+// escribe de op lo que su tipo dice que vale (el valor en INMEDIATO y
+// DIRECCION, el indexado en INDEXADO), sin el nombre sin valor, que quien
+// llama copia de la lectura. Con error, op queda vacio.
 lectura_operando lee_operando_cpu12(std::string_view campo, std::size_t desde,
                                     const contexto_expresion& c, operando& op);
 

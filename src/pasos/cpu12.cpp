@@ -253,8 +253,9 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
                 w.falla(d);
                 return false;
             }
+            // De un registro solo se lee cual es (y su columna): el resto del
+            // operando se queda como estaba.
             operando& o = lista.op[k];
-            o = operando{};
             o.tipo = tipo_operando::REGISTRO;
             o.registro = r.registro;
             o.columna = static_cast<std::uint16_t>(w.col_operando + p);
@@ -271,8 +272,11 @@ bool lee_lista(trabajo& w, const fila_cpu12& f, lista_operandos& lista) {
                 return false;
             }
             o.columna = static_cast<std::uint16_t>(w.col_operando + p);
-            o.valor.sin_valor = r.desconocido;
-            o.indexado.desplazamiento.sin_valor = r.desconocido;
+            // El nombre, por sus dos mitades, como se escribio en r.
+            const char* const nombre = r.desconocido.data();
+            const std::size_t largo_nombre = r.desconocido.size();
+            o.valor.sin_valor = {nombre, largo_nombre};
+            o.indexado.desplazamiento.sin_valor = {nombre, largo_nombre};
             p = r.fin;
         }
         ++lista.cuantos;
