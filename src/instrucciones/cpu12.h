@@ -178,9 +178,7 @@ inline std::uint64_t mayusculas_de_ocho(std::uint64_t x) {
     const std::uint64_t minuscula = desde_a & ~tras_z & ~x & (0x80 * unos);
     return x ^ (minuscula >> 2);
 }
-}  // namespace detalle_cpu12
 
-namespace detalle_cpu12 {
 // clave_larga: un texto de 1 a 7 caracteres en un entero: sus caracteres en
 // los bytes 0 a 6 y su largo en el 7, asi que textos distintos dan claves
 // distintas (tambien con un byte 0 dentro). Un texto de 8 da 0, la clave de
